@@ -1,0 +1,139 @@
+#include "app/Game.h"
+
+#include "audio/SoundBank.h"
+#include "kit/AssetPath.h"
+#include "kit/DrawLayers.h"
+#include "kit/HitBox.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+namespace {
+const sf::Vector2f kViewCentre{640.f, 360.f};
+const sf::Vector2f kLogoPosition{640.f, 580.f};
+// Written as single-precision floats on purpose: a third, not exactly 1/3.
+constexpr float kEggCounterScale = 0.3333f;
+
+void loadFont(sf::Font& font, const std::string& name) {
+    const std::string path = assetPath(name);
+    AssetLog::record(AssetKind::Font, path);
+    font.loadFromFile(path);
+}
+}  // namespace
+
+const std::array<Game::UpdateStep, GameState::Count> Game::updateSteps = {
+    &Game::updateTitle,  // Title
+    &Game::updatePlaying,  // Playing
+    nullptr,  // YearCompleted
+    nullptr,  // GameOver
+    nullptr,  // MainMenu
+    nullptr,  // Tutorial
+    nullptr,  // Credits
+    nullptr,  // Options
+    nullptr,  // Paused
+    nullptr,  // ConfirmQuitToMenu
+    nullptr,  // ConfirmExit
+};
+
+const std::array<Game::DrawStep, GameState::Count> Game::drawSteps = {
+    &Game::drawTitle,  // Title
+    &Game::drawPlayField,  // Playing
+    &Game::drawPlayField,  // YearCompleted
+    nullptr,  // GameOver
+    nullptr,  // MainMenu
+    nullptr,  // Tutorial
+    nullptr,  // Credits
+    nullptr,  // Options
+    nullptr,  // Paused
+    nullptr,  // ConfirmQuitToMenu
+    nullptr,  // ConfirmExit
+};
+
+Game::Game(sf::RenderWindow& window, DrawLayers& layers, PointerDevice& device, PointerModel model)
+    : renderWindow(&window), layers(&layers), device(&device), model(model) {
+    soundBank = std::make_unique<SoundBank>();
+    // Music from the loading screen on.
+    soundBank->music(0).play();
+
+    title.setup("titlescreen.png", kViewCentre, true, 0);
+    layers.push(title.entity);
+    logo.setup("nameLogo.png", kLogoPosition, true, 0);
+    layers.push(logo.entity);
+}
+
+Game::~Game() = default;
+
+void Game::load() {
+    muted = false;
+    pointer = std::make_unique<PointerInput>(*device, model);
+    loadFont(regularFont, "arial.ttf");
+    loadFont(boldFont, "Arial black.ttf");
+    state = GameState::Title;
+    hitBoxRegistry = std::make_unique<HitBoxRegistry>();
+
+    gameOverScreen.setup("gameoverScreen.png", {0.f, 0.f}, false, 297);
+    eggCounter.setup("eggCounter.png", {0.f, 650.f}, false, 296,
+                     {kEggCounterScale, kEggCounterScale});
+    yesNoDialog.setup("GameMenu/yesnoMenu.png", {640.f, 375.f}, true, 299);
+    pauseMenu.setup("GameMenu/pausemenu.png", kViewCentre, true, 298);
+    credits.setup("creditsPlaceholder.png", kViewCentre, true, 0);
+    options.setup("OptionsMenu/options menu.png", kViewCentre, true, 299);
+    scoreBoard.setup("scoreBoard.png", {130.f, 70.f}, true, 295);
+    for (int page = 0; page < TutorialPageCount; ++page)
+        tutorialPages[static_cast<std::size_t>(page)].setup(
+            "Tutorials/tuto" + std::to_string(page + 1) + ".png", kViewCentre, true, 295);
+    veil.setup("GameMenu/pauseScreenOpacity.png", {0.f, 0.f}, false, 297);
+
+    tutorialPage = 1;
+    // The pointer reads (0, 0) from the start, which arms the first tap.
+    if (model == PointerModel::Tap) pointer->parkCursor();
+}
+
+void Game::update(float dt) {
+    if (dt > MaxFrameTime) dt = MaxFrameTime;
+    tapped = false;
+    if (model == PointerModel::Tap) {
+        const sf::Vector2f p = pointer->position();
+        if (p.x == 0.f && p.y == 0.f) clickArmed = true;
+    } else if (!pointer->pressHeld()) {
+        clickArmed = true;
+    }
+    if (state >= 0 && state < GameState::Count) {
+        if (const UpdateStep step = updateSteps[static_cast<std::size_t>(state)]) (this->*step)(dt);
+    }
+}
+
+void Game::draw() {
+    if (state >= 0 && state < GameState::Count) {
+        if (const DrawStep step = drawSteps[static_cast<std::size_t>(state)]) (this->*step)();
+    }
+    // Between presses the cursor waits in the corner, so the pointer reads
+    // (0, 0) unless a finger or the button is down.
+    if (model == PointerModel::Tap && (!pointer->focused || !pointer->leftHeld()))
+        pointer->parkCursor();
+}
+
+void Game::startNewGame() {
+    gameOverTimer = 0.f;
+    difficultyYears = 0.f;
+    yearsPassed = 0;
+}
+
+bool Game::anyTap() const {
+    if (model == PointerModel::Mouse) return pointer->pressHeld();
+    const sf::Vector2f p = pointer->position();
+    return p.x != 0.f || p.y != 0.f;
+}
+
+void Game::updateTitle(float) {}
+
+void Game::updatePlaying(float) {}
+
+void Game::drawTitle() {
+    layers->push(title.entity);
+    layers->push(logo.entity);
+}
+
+void Game::drawPlayField() {
+    layers->push(scoreBoard.entity);
+    layers->push(eggCounter.entity);
+}

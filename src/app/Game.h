@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/GameState.h"
+#include "app/PointerInput.h"
+#include "app/ScreenPicture.h"
+
+#include <SFML/Graphics/Font.hpp>
+
+#include <array>
+#include <memory>
+
+namespace sf {
+class RenderWindow;
+}
+class DrawLayers;
+class HitBoxRegistry;
+class SoundBank;
+
+// Owns the whole game: fonts, sounds, pointer, every game object and the
+// fixed screen pictures. Built in two stages so that the loading screen shows
+// while load() runs.
+class Game {
+public:
+    static constexpr float MaxFrameTime = 0.1f;
+    static constexpr int TutorialPageCount = 5;
+
+    // Starts the music and queues the loading screen (title picture and logo).
+    Game(sf::RenderWindow& window, DrawLayers& layers, PointerDevice& device,
+         PointerModel model = PointerModel::Tap);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Loads fonts and pictures and builds every game object; leaves the game
+    // on the title screen.
+    void load();
+    void update(float dt);
+    void draw();
+    // Resets everything that belongs to one game; the state, the mute flag,
+    // the volumes and the tutorial page stay.
+    void startNewGame();
+
+    // Read by the game objects.
+    int state = GameState::Title;
+    bool clickArmed = false;
+    bool tapped = false;
+    bool muted = false;
+    int tutorialPage = 1;
+    float gameOverTimer = 0.f;
+    int yearsPassed = 0;
+    float difficultyYears = 0.f;
+    sf::Font regularFont;
+    sf::Font boldFont;
+    std::unique_ptr<PointerInput> pointer;
+
+    SoundBank& sounds() { return *soundBank; }
+    sf::RenderWindow& window() { return *renderWindow; }
+    DrawLayers& drawLayers() { return *layers; }
+    HitBoxRegistry& hitBoxes() { return *hitBoxRegistry; }
+
+    // Screen pictures.
+    ScreenPicture title;
+    ScreenPicture logo;
+    ScreenPicture gameOverScreen;
+    ScreenPicture eggCounter;
+    ScreenPicture yesNoDialog;
+    ScreenPicture pauseMenu;
+    ScreenPicture credits;
+    ScreenPicture options;
+    ScreenPicture scoreBoard;
+    std::array<ScreenPicture, TutorialPageCount> tutorialPages;
+    ScreenPicture veil;
+
+private:
+    using UpdateStep = void (Game::*)(float dt);
+    using DrawStep = void (Game::*)();
+
+    bool anyTap() const;
+
+    void updateTitle(float dt);
+    void updatePlaying(float dt);
+
+    void drawTitle();
+    void drawPlayField();
+
+    static const std::array<UpdateStep, GameState::Count> updateSteps;
+    static const std::array<DrawStep, GameState::Count> drawSteps;
+
+    sf::RenderWindow* renderWindow;
+    DrawLayers* layers;
+    PointerDevice* device;
+    PointerModel model;
+    std::unique_ptr<SoundBank> soundBank;
+    std::unique_ptr<HitBoxRegistry> hitBoxRegistry;
+};

@@ -1,0 +1,29 @@
+#include "app/PointerInput.h"
+
+#include <SFML/Window/Window.hpp>
+
+sf::Vector2i WindowPointerDevice::position() const { return sf::Mouse::getPosition(window); }
+
+sf::Vector2u WindowPointerDevice::windowSize() const { return window.getSize(); }
+
+bool WindowPointerDevice::isButtonHeld(sf::Mouse::Button button) const {
+    return sf::Mouse::isButtonPressed(button);
+}
+
+void WindowPointerDevice::parkCursor() { sf::Mouse::setPosition({0, 0}, window); }
+
+sf::Vector2f PointerInput::position() const {
+    if (!focused) return {0.f, 0.f};
+    const sf::Vector2i mouse = device->position();
+    const sf::Vector2u size = device->windowSize();
+    if (size.x == 0 || size.y == 0) return {0.f, 0.f};  // a minimised window has no pointer
+    const double scaleX = size.x / static_cast<double>(ViewWidth);
+    const double scaleY = size.y / static_cast<double>(ViewHeight);
+    return {static_cast<float>(mouse.x / scaleX), static_cast<float>(mouse.y / scaleY)};
+}
+
+bool PointerInput::pressHeld() const {
+    if (!focused) return false;
+    if (leftHeld()) return true;
+    return model == PointerModel::Mouse && device->isButtonHeld(sf::Mouse::Right);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+#include <SFML/Window/Mouse.hpp>
+
+namespace sf {
+class Window;
+}
+
+// Where the game reads the pointer from. The programs use the real mouse of
+// their window; tests put a scripted pointer behind the same seam.
+class PointerDevice {
+public:
+    virtual ~PointerDevice() = default;
+    virtual sf::Vector2i position() const = 0;  // pixels, relative to the window
+    virtual sf::Vector2u windowSize() const = 0;
+    virtual bool isButtonHeld(sf::Mouse::Button button) const = 0;
+    virtual void parkCursor() = 0;  // moves the cursor to the window's top-left corner
+};
+
+class WindowPointerDevice : public PointerDevice {
+public:
+    explicit WindowPointerDevice(sf::Window& window) : window(window) {}
+    sf::Vector2i position() const override;
+    sf::Vector2u windowSize() const override;
+    bool isButtonHeld(sf::Mouse::Button button) const override;
+    void parkCursor() override;
+
+private:
+    sf::Window& window;
+};
+
+// Tap: made for touch screens; the cursor is parked in the corner between
+// presses and a press is the left button. Mouse: the cursor is left alone and
+// either button is a press.
+enum class PointerModel { Tap, Mouse };
+
+// The pointer as every part of the game sees it, in view units.
+class PointerInput {
+public:
+    static constexpr float ViewWidth = 1280.f;
+    static constexpr float ViewHeight = 720.f;
+
+    PointerInput(PointerDevice& device, PointerModel model) : device(&device), model(model) {}
+
+    bool focused = true;
+
+    // The pointer in view units; (0, 0) when the window has no focus (and, in
+    // the tap model, whenever the cursor is parked).
+    sf::Vector2f position() const;
+
+    // The left button is down (the tap model's press).
+    bool leftHeld() const { return device->isButtonHeld(sf::Mouse::Left); }
+    // A press is held: focused, and the left button down (or, in the mouse
+    // model, the left or the right button).
+    bool pressHeld() const;
+
+    void parkCursor() { device->parkCursor(); }
+    PointerModel pointerModel() const { return model; }
+
+private:
+    PointerDevice* device;
+    PointerModel model;
+};

@@ -1,0 +1,71 @@
+#include "app/BuildSettings.h"
+#include "app/Game.h"
+#include "kit/AssetPath.h"
+#include "kit/DrawLayers.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/View.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+constexpr unsigned kBitsPerPixel = 32;
+constexpr unsigned kIconSize = 64;
+const sf::Color kClearColour(0, 0, 0, 0);
+
+void pollEvents(sf::RenderWindow& window, PointerInput& pointer) {
+    sf::Event event;
+    while (window.pollEvent(event)) {
+        switch (event.type) {
+            case sf::Event::Closed: window.close(); break;
+            case sf::Event::LostFocus: pointer.focused = false; break;
+            case sf::Event::GainedFocus: pointer.focused = true; break;
+            default: break;
+        }
+    }
+}
+}  // namespace
+
+int runGame(const BuildSettings& settings) {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    const unsigned width = settings.width ? settings.width : desktop.width;
+    const unsigned height = settings.height ? settings.height : desktop.height;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    sf::RenderWindow window(sf::VideoMode(width, height, kBitsPerPixel), "Orvane", settings.style);
+    sf::Image icon;
+    const std::string iconPath = assetPath("icon.png");
+    AssetLog::record(AssetKind::Picture, iconPath);
+    if (icon.loadFromFile(iconPath) && icon.getSize() == sf::Vector2u(kIconSize, kIconSize))
+        window.setIcon(kIconSize, kIconSize, icon.getPixelsPtr());
+    window.setView(sf::View({640.f, 360.f}, {PointerInput::ViewWidth, PointerInput::ViewHeight}));
+
+    DrawLayers layers(window);
+    sf::Clock clock;
+    sf::Time frameTime = sf::Time::Zero;
+    window.clear(kClearColour);
+
+    WindowPointerDevice device(window);
+    Game game(window, layers, device, settings.pointerModel);
+    layers.flush();
+    window.display();
+    game.load();
+
+    while (window.isOpen()) {
+        if (settings.escapeCloses && sf::Keyboard::isKeyPressed(sf::Keyboard::Escape)) window.close();
+        pollEvents(window, *game.pointer);
+        const float dt = static_cast<float>(frameTime.asMicroseconds()) / 1000000.f;
+        game.update(dt);
+        window.clear(kClearColour);
+        game.draw();
+        layers.flush();
+        window.display();
+        frameTime = clock.restart();
+    }
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "app/BuildSettings.h"
+
+int main() { return runGame(Builds::Fullscreen1280x720); }

@@ -1,0 +1,3 @@
+#include "app/BuildSettings.h"
+
+int main() { return runGame(Builds::Window1280x720); }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Indices of the effects, in the order of the bank.
+namespace Sfx {
+constexpr int Bojoing = 0;
+constexpr int Sound1 = 1;
+constexpr int RubberBand = 2;
+constexpr int RubberBandPull = 3;
+constexpr int Button = 4;
+constexpr int ChirpChirp = 5;
+constexpr int Splat = 9;
+constexpr int HappyChirps = 12;
+constexpr int EggCracks = 13;
+constexpr int ShellBreaks = 14;
+constexpr int EnemyScreech = 17;
+constexpr int Pop = 18;
+constexpr int Point = 29;
+constexpr int Splash = 33;
+constexpr int Count = 34;
+}  // namespace Sfx
+
+struct SoundEntry {
+    float baseVolume = 60.f;  // library volume at 100 percent
+    float volume = 50.f;      // the bank's percent last applied
+    std::shared_ptr<const sf::SoundBuffer> buffer;
+    sf::Sound sound;  // one voice per entry: playing again restarts it
+};
+
+struct MusicEntry {
+    float baseVolume = 40.f;
+    float volume = 50.f;
+    sf::Music music;
+};
+
+// The game's effects and music by index, with the two volume settings.
+// A missing file leaves its entry silent.
+class SoundBank {
+public:
+    // File names of the effects by index, UTF-8 on disk.
+    static const std::array<const char*, Sfx::Count> effectNames;
+    static const std::array<const char*, 1> musicNames;
+    static std::string effectPath(int index);
+    static std::string musicPath(int index);
+
+    // Loads every effect and opens the music. A bank built from another shares
+    // its decoded effects (they are read-only) but has voices and volumes of
+    // its own.
+    explicit SoundBank(const SoundBank* shareBuffersWith = nullptr);
+
+    void setMusicVolume(float percent);
+    void setSoundVolume(float percent);
+    float musicVolume() const { return musicPercent; }
+    float soundVolume() const { return soundPercent; }
+
+    // Plays an effect at pitch 1 + spread * (1 - (rand() % 200) / 100).
+    void playVaried(int index, float spread);
+
+    SoundEntry& sound(int index) { return *sounds.at(static_cast<std::size_t>(index)); }
+    sf::Music& music(int index) { return musics.at(static_cast<std::size_t>(index))->music; }
+    const SoundEntry& sound(int index) const { return *sounds.at(static_cast<std::size_t>(index)); }
+    float musicLibraryVolume(int index) const;
+
+private:
+    void openMusic();
+    void addEffect(std::shared_ptr<const sf::SoundBuffer> buffer);
+
+    std::vector<std::unique_ptr<SoundEntry>> sounds;
+    std::vector<std::unique_ptr<MusicEntry>> musics;
+    float musicPercent = 50.f;
+    float soundPercent = 50.f;
+};

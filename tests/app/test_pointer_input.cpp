@@ -1,0 +1,59 @@
+#include "app/PointerInput.h"
+#include "support/ScriptedPointer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PointerInput, ScalesWindowPixelsToTheView) {
+    const struct {
+        sf::Vector2u window;
+        sf::Vector2i pixel;
+        sf::Vector2f view;
+    } cases[] = {
+        {{1920, 1080}, {960, 540}, {640, 360}}, {{1366, 768}, {683, 384}, {640, 360}},
+        {{640, 360}, {320, 180}, {640, 360}},   {{1280, 720}, {1279, 0}, {1279, 0}},
+        {{1024, 768}, {512, 0}, {640, 0}},      {{1280, 720}, {-20, 800}, {-20, 800}},
+    };
+    for (const auto& c : cases) {
+        ScriptedPointer device;
+        device.size = c.window;
+        device.pixel = c.pixel;
+        PointerInput input(device, PointerModel::Tap);
+        EXPECT_FLOAT_EQ(input.position().x, c.view.x) << c.window.x << "x" << c.window.y;
+        EXPECT_FLOAT_EQ(input.position().y, c.view.y) << c.window.x << "x" << c.window.y;
+    }
+}
+
+TEST(PointerInput, AnUnfocusedOrEmptyWindowReadsNoPointer) {
+    ScriptedPointer device;
+    device.pixel = {640, 360};
+    device.left = true;
+    PointerInput input(device, PointerModel::Mouse);
+    input.focused = false;
+    EXPECT_EQ(input.position(), sf::Vector2f(0, 0));
+    EXPECT_FALSE(input.pressHeld());
+    input.focused = true;
+    device.size = {0, 0};
+    EXPECT_EQ(input.position(), sf::Vector2f(0, 0)) << "no division by a zero window size";
+}
+
+TEST(PointerInput, APressIsTheLeftButtonOrInTheMouseModelEitherButton) {
+    const struct {
+        PointerModel model;
+        bool left, right, held;
+    } cases[] = {
+        {PointerModel::Tap, true, false, true},    {PointerModel::Tap, false, true, false},
+        {PointerModel::Mouse, true, false, true},  {PointerModel::Mouse, false, true, true},
+        {PointerModel::Mouse, false, false, false},
+    };
+    for (const auto& c : cases) {
+        ScriptedPointer device;
+        device.left = c.left;
+        device.right = c.right;
+        PointerInput input(device, c.model);
+        EXPECT_EQ(input.pressHeld(), c.held);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+"""With no Assets folder, or one full of corrupt files, the program starts,
+keeps running and still closes on Escape."""
+import shutil
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from harness import Program, Screen, check
+
+build = Path(sys.argv[1])
+real_assets = build / "Assets"
+
+
+def corrupt_copy(target):
+    """The same file names as the real folder, each holding junk."""
+    for source in real_assets.rglob("*"):
+        if source.is_symlink() or not source.is_file():
+            continue
+        path = target / source.relative_to(real_assets)
+        path.parent.mkdir(parents=True, exist_ok=True)
+        header = source.read_bytes()[:16]
+        path.write_bytes(header + b"\x00garbage" * 64)
+    if (target / "Buttons").exists():
+        (target / "buttons").symlink_to("Buttons")
+
+
+for case in ("empty", "corrupt"):
+    work = Path(tempfile.mkdtemp(prefix=f"orvane-{case}-"))
+    if case == "corrupt":
+        corrupt_copy(work / "Assets")
+    with Screen(1280, 720) as screen:
+        game = Program(screen, build, "pelikorn", workdir=work)
+        try:
+            time.sleep(4)
+            check(game.running(), f"{case} Assets: the program is still running")
+            screen.xdotool("mousemove", 640, 400, "mousedown", 1)
+            time.sleep(0.3)
+            screen.xdotool("mousemove", 500, 300, "mouseup", 1)
+            time.sleep(0.5)
+            check(game.running(), f"{case} Assets: a tap does not crash it")
+            screen.hold_key("Escape")
+            code = game.wait_exit(timeout=5)
+            check(code == 0, f"{case} Assets: Escape closes with exit code 0 (got {code})")
+            check("Failed to load" in game.output() or "Failed to open" in game.output(),
+                  f"{case} Assets: SFML reports the failed loads on stderr")
+        finally:
+            game.stop()
+            shutil.rmtree(work, ignore_errors=True)
