@@ -1,0 +1,5 @@
+"""Dialog answer No (2 x 2 cells: normal, lit, pressed)."""
+from style import PALETTE as P
+from ui import label_button
+
+label_button(90, 46, "No", P["bad"], size=24, pad=3).print()

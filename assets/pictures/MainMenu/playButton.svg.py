@@ -1,0 +1,5 @@
+"""Main menu: Play (2 x 2 cells: normal, lit, pressed)."""
+from style import PALETTE as P
+from ui import label_button
+
+label_button(260, 52, "Play", P["good"], pad=4).print()

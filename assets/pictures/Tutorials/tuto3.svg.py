@@ -1,0 +1,40 @@
+"""How to play, page 3: food grows the hatchlings; junk hurts them."""
+from style import PALETTE as P
+from ui import (Doc, tutorial_page, plain_panel, fish, shrimp, can, bottle, nest, hatchling,
+                flying_bird, curved_arrow, badge, small_label)
+
+
+def art(d, x, y, w, h):
+    out = [plain_panel(d, x, y, w, h)]
+    r1, r2, r3 = y + 90, y + 250, y + 410
+    for ry in (y + 170, y + 330):
+        out.append(f'<path d="M{x + 20},{ry} L{x + w - 20},{ry}" stroke="{P["paper_shade"]}" '
+                   f'stroke-width="4" stroke-dasharray="4 10" stroke-linecap="round"/>')
+    # food into the nest
+    out.append(fish(d, x + 70, r1 - 10, 70) + shrimp(d, x + 150, r1 + 6, 56))
+    out.append(curved_arrow(d, x + 200, r1, x + 240, r1 - 20, x + 290, r1, width=10))
+    out.append(nest(d, x + 390, r1 + 20, 150, chicks=2))
+    out.append(badge(d, x + 520, r1, True, 26))
+    # three meals: it grows up and flies off
+    for i in range(3):
+        out.append(fish(d, x + 50 + i * 46, r2, 44, angle=-10))
+    out.append(curved_arrow(d, x + 180, r2, x + 215, r2 - 20, x + 250, r2, width=10))
+    out.append(flying_bird(d, x + 360, r2 + 14, 70))
+    out.append(small_label(d, x + 510, r2 - 10, "+ points", 22))
+    out.append(small_label(d, x + 510, r2 + 34, "+1 adult", 22))
+    # junk hurts
+    out.append(can(d, x + 70, r3, 56) + bottle(d, x + 150, r3, 56))
+    out.append(curved_arrow(d, x + 200, r3, x + 240, r3 - 20, x + 290, r3, width=10, colour=P["bad"]))
+    out.append(hatchling(d, x + 380, r3 - 6, 80, mood="sad"))
+    out.append(badge(d, x + 460, r3, False, 26))
+    out.append(small_label(d, x + 540, r3 + 40, "mistake", 22))
+    return "".join(out)
+
+
+d = Doc(1280, 720)
+tutorial_page(d, 3, "Feed the chicks", [
+    "Throw fish and shrimp into the nest.",
+    "Three meals and a chick grows up and flies off: points and one more adult!",
+    "Cans and bottles kill a chick. That is a mistake.",
+], art)
+d.print()

@@ -1,0 +1,42 @@
+"""How to play, page 4: the egg thief; junk knocks it out, food only distracts it."""
+from style import PALETTE as P
+from ui import (Doc, tutorial_page, plain_panel, fish, can, egg, enemy_bird, curved_arrow, badge,
+                small_label, star)
+
+
+def art(d, x, y, w, h):
+    out = [plain_panel(d, x, y, w, h)]
+    r1, r2, r3 = y + 100, y + 255, y + 410
+    for ry in (y + 170, y + 330):
+        out.append(f'<path d="M{x + 20},{ry} L{x + w - 20},{ry}" stroke="{P["paper_shade"]}" '
+                   f'stroke-width="4" stroke-dasharray="4 10" stroke-linecap="round"/>')
+    # the thief flies off with an egg
+    out.append(egg(d, x + 150, r1 + 40, 46))
+    out.append(enemy_bird(d, x + 150, r1 - 4, 88))
+    out.append(curved_arrow(d, x + 240, r1 + 10, x + 300, r1 - 20, x + 360, r1 - 40, width=10,
+                            colour=P["bad"]))
+    out.append(badge(d, x + 420, r1, False, 26))
+    out.append(small_label(d, x + 510, r1 + 40, "mistake", 22))
+    # junk knocks it out of the sky
+    out.append(can(d, x + 70, r2, 56))
+    out.append(curved_arrow(d, x + 110, r2, x + 160, r2 - 30, x + 210, r2, width=10))
+    out.append(enemy_bird(d, x + 300, r2 + 10, 90, knocked=True))
+    out.append(star(x + 300, r2 - 62, 12) + star(x + 340, r2 - 50, 9) + star(x + 262, r2 - 54, 8))
+    out.append(badge(d, x + 420, r2, True, 26))
+    out.append(small_label(d, x + 510, r2 + 40, "knocked out", 22))
+    # food only keeps it busy for a moment
+    out.append(fish(d, x + 70, r3, 60))
+    out.append(curved_arrow(d, x + 110, r3, x + 160, r3 - 30, x + 210, r3, width=10))
+    out.append(enemy_bird(d, x + 300, r3 + 10, 90))
+    out.append(fish(d, x + 370, r3 - 4, 34, angle=20))
+    out.append(small_label(d, x + 500, r3, "only distracted", 22))
+    return "".join(out)
+
+
+d = Doc(1280, 720)
+tutorial_page(d, 4, "Stop the egg thief", [
+    "A purple bird swoops down to steal eggs. Every stolen egg is a mistake.",
+    "Hit it with a can or a bottle to knock it out.",
+    "Food only distracts it for a moment.",
+], art)
+d.print()

@@ -1,0 +1,918 @@
+"""Interface drawing kit: boards, buttons, button sheets, icons and the pond scene.
+
+Every interface picture (menus, HUD boards, signs, tutorial pages) is built from
+these pieces so that they share one look: warm brown outlines, light paper
+boards, soft top-lit gradients and a flat offset shadow (no blur filters, so a
+full screen page renders fast).
+
+Usage in a picture script:
+
+    from ui import Doc
+    d = Doc(640, 360)
+    d.add(d.board(10, 10, 620, 340))
+    d.print()
+
+Button pictures are 2 x 2 cells: normal, lit, pressed, empty (see button_sheet).
+"""
+import math
+
+from style import (PALETTE as P, OUTLINE, OUTLINE_THIN, FONT_BOLD, svg, frame,
+                   text as _text)
+
+LATO_BLACK = "/usr/share/fonts/truetype/lato/Lato-Black.ttf"
+_font_cache = {}
+
+
+def text_width(string, size):
+    """Width in pixels of a string in the bold font (estimated if the font is absent)."""
+    try:
+        from PIL import ImageFont
+        font = _font_cache.get(size)
+        if font is None:
+            font = _font_cache[size] = ImageFont.truetype(LATO_BLACK, size)
+        return font.getlength(string)
+    except Exception:
+        return 0.58 * size * len(string)
+
+
+def fit_size(string, max_width, size):
+    """The largest size up to `size` at which the string fits into max_width."""
+    w = text_width(string, size)
+    if w <= max_width:
+        return size
+    return max(8, int(size * max_width / w))
+
+
+def esc(s):
+    return s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def f(v):
+    """Compact number for SVG attributes."""
+    v = round(v, 2)
+    return str(int(v)) if v == int(v) else str(v)
+
+
+def mix(c1, c2, t):
+    """Blend two #rrggbb colours, t = 0 gives c1."""
+    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(a, b))
+
+
+def lighten(c, t):
+    return mix(c, "#ffffff", t)
+
+
+def darken(c, t):
+    return mix(c, P["outline"], t)
+
+
+class Doc:
+    """One SVG document with a gradient registry (ids are made from the stops)."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.parts = []
+        self._defs = {}
+
+    # -- gradients -------------------------------------------------------
+    def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
+        key = ("l", tuple(map(tuple, stops)), x1, y1, x2, y2)
+        if key not in self._defs:
+            gid = f"g{len(self._defs)}"
+            s = "".join(f'<stop offset="{st[0]}" stop-color="{st[1]}"'
+                        + (f' stop-opacity="{st[2]}"' if len(st) > 2 else "") + "/>"
+                        for st in stops)
+            self._defs[key] = (gid, f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" '
+                                    f'x2="{x2}" y2="{y2}">{s}</linearGradient>')
+        return f"url(#{self._defs[key][0]})"
+
+    def rad(self, stops, cx=0.4, cy=0.35, r=0.7, fx=None, fy=None):
+        key = ("r", tuple(map(tuple, stops)), cx, cy, r, fx, fy)
+        if key not in self._defs:
+            gid = f"g{len(self._defs)}"
+            s = "".join(f'<stop offset="{st[0]}" stop-color="{st[1]}"'
+                        + (f' stop-opacity="{st[2]}"' if len(st) > 2 else "") + "/>"
+                        for st in stops)
+            foc = ""
+            if fx is not None:
+                foc = f' fx="{fx}" fy="{fy}"'
+            self._defs[key] = (gid, f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" '
+                                    f'r="{r}"{foc}>{s}</radialGradient>')
+        return f"url(#{self._defs[key][0]})"
+
+    def raw_def(self, key, markup):
+        self._defs[("raw", key)] = (key, markup)
+
+    def shade(self, base, top=0.35, bottom=0.18):
+        """Top-lit vertical gradient of one colour."""
+        return self.lin([(0, lighten(base, top)), (0.55, base), (1, darken(base, bottom))])
+
+    # -- output ----------------------------------------------------------
+    def add(self, *markup):
+        self.parts.extend(markup)
+        return self
+
+    def svg(self):
+        defs = "".join(d[1] for d in self._defs.values())
+        return svg(self.width, self.height, "".join(self.parts), defs)
+
+    def print(self):
+        import sys
+        sys.stdout.write(self.svg())
+
+    # -- primitives --------------------------------------------------------
+    def text(self, x, y, s, size, fill=None, anchor="middle", outline=None, width=0,
+             extra=""):
+        return _text(f(x), f(y), esc(s), size, fill=fill, anchor=anchor,
+                     outline=outline, outline_width=width, extra=extra)
+
+    def ctext(self, x, cy, s, size, **kw):
+        """Text whose capitals are centred vertically on cy."""
+        return self.text(x, cy + 0.36 * size, s, size, **kw)
+
+    def lines(self, x, y, rows, size, gap=1.3, anchor="middle", fill=None):
+        """Several lines of text; the first baseline at y."""
+        out = []
+        for i, row in enumerate(rows):
+            out.append(self.text(x, y + i * size * gap, row, size, fill=fill, anchor=anchor))
+        return "".join(out)
+
+    def shadow_rect(self, x, y, w, h, r, dy=6, opacity=0.22):
+        return (f'<rect x="{f(x + dy * 0.4)}" y="{f(y + dy)}" width="{f(w)}" height="{f(h)}" '
+                f'rx="{f(r)}" fill="{P["outline"]}" opacity="{opacity}"/>')
+
+    def board(self, x, y, w, h, r=26, fill=None, edge=None, title=None, title_size=44,
+              shadow=True, stroke=OUTLINE):
+        """A light paper board with an outline, an inner rim and an optional title."""
+        fill = fill or P["paper"]
+        edge = edge or P["paper_shade"]
+        out = []
+        if shadow:
+            out.append(self.shadow_rect(x, y, w, h, r, dy=8))
+        grad = self.lin([(0, lighten(fill, 0.5)), (0.35, fill), (1, mix(fill, edge, 0.55))])
+        out.append(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="{f(r)}" '
+                   f'fill="{grad}" stroke="{P["outline"]}" stroke-width="{stroke}"/>')
+        inset = stroke + 5
+        out.append(f'<rect x="{f(x + inset)}" y="{f(y + inset)}" width="{f(w - 2 * inset)}" '
+                   f'height="{f(h - 2 * inset)}" rx="{f(max(2, r - inset))}" fill="none" '
+                   f'stroke="{edge}" stroke-width="3"/>')
+        # a soft gloss along the top edge: the light comes from above
+        out.append(f'<rect x="{f(x + r * 0.6)}" y="{f(y + stroke)}" width="{f(w - r * 1.2)}" '
+                   f'height="{f(min(10, h * 0.08))}" rx="{f(min(5, h * 0.04))}" '
+                   f'fill="#ffffff" opacity="0.55"/>')
+        if title:
+            out.append(self.title_banner(x + w / 2, y, title, title_size))
+        return "".join(out)
+
+    def title_banner(self, cx, top, title, size):
+        """A title ribbon that sits across the top edge of a board."""
+        tw = text_width(title, size)
+        bw, bh = tw + size * 1.3, size * 1.35
+        bx, by = cx - bw / 2, top - bh * 0.42
+        fill = self.shade(P["wood"], 0.3, 0.2)
+        return (self.shadow_rect(bx, by, bw, bh, bh / 2, dy=5, opacity=0.25)
+                + f'<rect x="{f(bx)}" y="{f(by)}" width="{f(bw)}" height="{f(bh)}" '
+                  f'rx="{f(bh / 2)}" fill="{fill}" stroke="{P["outline"]}" '
+                  f'stroke-width="{OUTLINE}"/>'
+                + f'<rect x="{f(bx + bh * 0.4)}" y="{f(by + 6)}" width="{f(bw - bh * 0.8)}" '
+                  f'height="{f(bh * 0.16)}" rx="{f(bh * 0.08)}" fill="#ffffff" opacity="0.35"/>'
+                + self.ctext(cx, by + bh / 2, title, size, fill=P["paper"],
+                             outline=P["outline"], width=size * 0.16))
+
+    # -- buttons -----------------------------------------------------------
+    def plate(self, cx, cy, w, h, base, state, r=None):
+        """A raised button body centred at (cx, cy) inside a cell.
+
+        state 0 normal, 1 lit (lighter, golden rim), 2 pressed (sunk, no lip).
+        The light is from above, so the plate is symmetric left to right and
+        can be mirrored."""
+        r = h / 2 if r is None else r
+        lip = max(3, h * 0.09)
+        x, y = cx - w / 2, cy - h / 2
+        if state == 2:
+            y += lip * 0.7
+            lip = lip * 0.3
+        face_h = h - lip
+        if state == 1:
+            base = lighten(base, 0.18)
+        if state == 2:
+            base = darken(base, 0.12)
+        out = []
+        if state == 1:
+            out.append(f'<rect x="{f(x - 3)}" y="{f(y - 3)}" width="{f(w + 6)}" '
+                       f'height="{f(h + 6)}" rx="{f(r + 3)}" fill="{P["gold"]}" opacity="0.9"/>')
+        out.append(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="{f(r)}" '
+                   f'fill="{darken(base, 0.35)}" stroke="{P["outline"]}" '
+                   f'stroke-width="{OUTLINE}"/>')
+        out.append(f'<rect x="{f(x + OUTLINE / 2)}" y="{f(y + OUTLINE / 2)}" '
+                   f'width="{f(w - OUTLINE)}" height="{f(face_h - OUTLINE / 2)}" '
+                   f'rx="{f(max(1, r - OUTLINE / 2))}" fill="{self.shade(base, 0.32, 0.1)}"/>')
+        gh = face_h * 0.28
+        out.append(f'<rect x="{f(x + r * 0.55 + 3)}" y="{f(y + OUTLINE / 2 + 3)}" '
+                   f'width="{f(max(2, w - r * 1.1 - 6))}" height="{f(gh)}" rx="{f(gh / 2)}" '
+                   f'fill="#ffffff" opacity="{0.45 if state != 2 else 0.25}"/>')
+        return "".join(out), (cx, y + face_h / 2)
+
+    def round_plate(self, cx, cy, rr, base, state):
+        lip = max(3, rr * 0.12)
+        if state == 2:
+            cy += lip * 0.7
+            lip *= 0.3
+        if state == 1:
+            base = lighten(base, 0.15)
+        if state == 2:
+            base = darken(base, 0.1)
+        out = []
+        if state == 1:
+            out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(rr + 3)}" fill="{P["gold"]}"/>')
+        out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(rr)}" fill="{darken(base, 0.35)}" '
+                   f'stroke="{P["outline"]}" stroke-width="{OUTLINE}"/>')
+        fr = rr - OUTLINE / 2 - lip / 2
+        fcy = cy - lip / 2
+        out.append(f'<circle cx="{f(cx)}" cy="{f(fcy)}" r="{f(fr)}" '
+                   f'fill="{self.rad([(0, lighten(base, 0.45)), (0.6, base), (1, darken(base, 0.1))], 0.5, 0.3, 0.75)}"/>')
+        out.append(f'<ellipse cx="{f(cx)}" cy="{f(fcy - fr * 0.55)}" rx="{f(fr * 0.6)}" '
+                   f'ry="{f(fr * 0.25)}" fill="#ffffff" opacity="{0.5 if state != 2 else 0.3}"/>')
+        return "".join(out), (cx, fcy)
+
+
+def button_sheet(cw, ch, cell):
+    """A 2 x 2 button picture: cell(doc, state) draws one cell in cell coordinates.
+
+    Cells: 0 normal, 1 lit, 2 pressed, 3 left empty."""
+    assert cw % 1 == 0 and ch % 1 == 0
+    d = Doc(2 * cw, 2 * ch)
+    for state in range(3):
+        d.add(frame(state, 2, cw, ch, cell(d, state)))
+    return d
+
+
+def label_button(cw, ch, label, base, size=None, pad=6, icon=None):
+    """A pill button with a white outlined label (optional icon(doc, x, cy, s, state))."""
+    def cell(d, state):
+        w, h = cw - 2 * pad, ch - 2 * pad
+        body, (lx, ly) = d.plate(cw / 2, ch / 2, w, h, base, state)
+        s = size or int(h * 0.56)
+        avail = w - h * 0.7
+        extra = ""
+        if icon:
+            iw = h * 0.62
+            s = fit_size(label, avail - iw - 6, s)
+            tw = text_width(label, s)
+            x0 = lx - (tw + iw + 6) / 2
+            extra = icon(d, x0 + iw / 2, ly, iw, state)
+            lx = x0 + iw + 6 + tw / 2
+        else:
+            s = fit_size(label, avail, s)
+        return body + extra + d.ctext(lx, ly, label, s, fill="#ffffff",
+                                      outline=P["outline"], width=max(3, s * 0.17))
+    return button_sheet(cw, ch, cell)
+
+
+def icon_button(cw, ch, base, icon, pad=4):
+    """A round button; icon(doc, cx, cy, r, state) draws the symbol."""
+    def cell(d, state):
+        rr = min(cw, ch) / 2 - pad
+        body, (cx, cy) = d.round_plate(cw / 2, ch / 2, rr, base, state)
+        return body + icon(d, cx, cy, rr, state)
+    return button_sheet(cw, ch, cell)
+
+
+# -- small symbols ------------------------------------------------------------
+
+def path(dpath, fill="none", stroke=None, width=OUTLINE, extra=""):
+    st = (f' stroke="{stroke}" stroke-width="{f(width)}" stroke-linejoin="round" '
+          f'stroke-linecap="round"') if stroke else ""
+    return f'<path d="{dpath}" fill="{fill}"{st} {extra}/>'
+
+
+def arrow_right(d, cx, cy, s, fill="#ffffff"):
+    """A chunky right-pointing arrow of size s centred at (cx, cy)."""
+    pts = [(-0.45, -0.16), (0.02, -0.16), (0.02, -0.4), (0.48, 0), (0.02, 0.4), (0.02, 0.16),
+           (-0.45, 0.16)]
+    dp = "M" + " L".join(f"{f(cx + x * s)},{f(cy + y * s)}" for x, y in pts) + " Z"
+    return path(dp, fill=fill, stroke=P["outline"], width=OUTLINE)
+
+
+def star(cx, cy, r, fill=None, stroke=True, points=5, inner=0.48):
+    fill = fill or P["gold"]
+    pts = []
+    for i in range(points * 2):
+        a = -math.pi / 2 + i * math.pi / points
+        rr = r if i % 2 == 0 else r * inner
+        pts.append(f"{f(cx + rr * math.cos(a))},{f(cy + rr * math.sin(a))}")
+    st = f' stroke="{P["outline"]}" stroke-width="{OUTLINE_THIN}" stroke-linejoin="round"' if stroke else ""
+    return f'<polygon points="{" ".join(pts)}" fill="{fill}"{st}/>'
+
+
+def egg(d, cx, cy, s, stroke=OUTLINE_THIN, spots=True):
+    """An egg about s high."""
+    w, h = s * 0.38, s * 0.5
+    dp = (f"M{f(cx)},{f(cy - h)} C{f(cx + w * 1.05)},{f(cy - h)} {f(cx + w * 1.1)},{f(cy + h * 0.35)} "
+          f"{f(cx)},{f(cy + h)} C{f(cx - w * 1.1)},{f(cy + h * 0.35)} {f(cx - w * 1.05)},{f(cy - h)} "
+          f"{f(cx)},{f(cy - h)} Z")
+    fill = d.rad([(0, "#ffffff"), (0.55, "#f4efe2"), (1, "#d8ccb3")], 0.38, 0.3, 0.75)
+    out = path(dp, fill=fill, stroke=P["outline"], width=stroke)
+    if spots:
+        for dx, dy, rr in ((0.3, 0.1, 0.06), (-0.2, 0.35, 0.05), (0.1, 0.5, 0.045), (-0.35, -0.1, 0.04)):
+            out += (f'<circle cx="{f(cx + dx * w)}" cy="{f(cy + dy * h)}" r="{f(rr * s)}" '
+                    f'fill="{P["crest"]}" opacity="0.55"/>')
+    return out
+
+
+def fish(d, cx, cy, s, angle=0):
+    """A plump orange fish facing left, about s long."""
+    o = P["outline"]
+    body = d.shade(P["food_fish"], 0.35, 0.15)
+    return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) scale({f(s / 100)})">'
+            f'<path d="M30,0 L52,-22 Q58,0 52,22 Z" fill="{darken(P["food_fish"], 0.15)}" '
+            f'stroke="{o}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<ellipse cx="-5" cy="0" rx="42" ry="26" fill="{body}" stroke="{o}" stroke-width="6"/>'
+            f'<path d="M-5,-24 Q8,-38 22,-20" fill="{darken(P["food_fish"], 0.1)}" stroke="{o}" '
+            f'stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="M0,-14 Q10,0 0,14" fill="none" stroke="{o}" stroke-width="4" '
+            f'stroke-linecap="round"/>'
+            f'<circle cx="-28" cy="-6" r="6" fill="#ffffff" stroke="{o}" stroke-width="3"/>'
+            f'<circle cx="-29" cy="-6" r="3" fill="{P["eye"]}"/></g>')
+
+
+def shrimp(d, cx, cy, s):
+    o = P["outline"]
+    c = P["food_shrimp"]
+    out = [f'<g transform="translate({f(cx)},{f(cy)}) scale({f(s / 100)})">']
+    out.append(f'<path d="M-30,-30 Q40,-40 36,10 Q30,40 -6,34 L-2,18 Q18,18 18,4 '
+               f'Q16,-16 -26,-12 Z" fill="{d.shade(c, 0.3, 0.15)}" stroke="{o}" '
+               f'stroke-width="6" stroke-linejoin="round"/>')
+    for a in (0, 12, 24):
+        out.append(f'<path d="M{f(4 + a)},{f(-30 + a * 0.6)} q6,10 -2,18" fill="none" '
+                   f'stroke="{darken(c, 0.3)}" stroke-width="4" stroke-linecap="round"/>')
+    out.append(f'<path d="M-6,34 L-22,44 L-14,26 Z" fill="{c}" stroke="{o}" stroke-width="5" '
+               f'stroke-linejoin="round"/>')
+    out.append(f'<path d="M-28,-28 Q-50,-50 -46,-62 M-26,-24 Q-58,-30 -62,-44" fill="none" '
+               f'stroke="{o}" stroke-width="4" stroke-linecap="round"/>')
+    out.append(f'<circle cx="-18" cy="-24" r="5" fill="{P["eye"]}"/></g>')
+    return "".join(out)
+
+
+def can(d, cx, cy, s, angle=-15):
+    o = P["outline"]
+    c = P["harm_can"]
+    g = d.lin([(0, darken(c, 0.2)), (0.3, lighten(c, 0.5)), (0.6, c), (1, darken(c, 0.3))], 0, 0, 1, 0)
+    return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({angle}) scale({f(s / 100)})">'
+            f'<rect x="-24" y="-40" width="48" height="80" rx="8" fill="{g}" stroke="{o}" '
+            f'stroke-width="6"/>'
+            f'<rect x="-24" y="-12" width="48" height="26" fill="{P["bad"]}" stroke="{o}" '
+            f'stroke-width="4"/>'
+            f'<path d="M-14,-26 L10,24" stroke="{o}" stroke-width="4" stroke-linecap="round" '
+            f'opacity="0.5"/>'
+            f'<ellipse cx="0" cy="-40" rx="24" ry="7" fill="{lighten(c, 0.4)}" stroke="{o}" '
+            f'stroke-width="5"/></g>')
+
+
+def bottle(d, cx, cy, s, angle=20):
+    o = P["outline"]
+    c = P["harm_bottle"]
+    g = d.lin([(0, darken(c, 0.2)), (0.3, lighten(c, 0.45)), (0.6, c), (1, darken(c, 0.3))], 0, 0, 1, 0)
+    return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({angle}) scale({f(s / 100)})">'
+            f'<path d="M-8,-48 L8,-48 L8,-24 Q22,-16 22,0 L22,40 Q22,46 16,46 L-16,46 '
+            f'Q-22,46 -22,40 L-22,0 Q-22,-16 -8,-24 Z" fill="{g}" stroke="{o}" stroke-width="6" '
+            f'stroke-linejoin="round"/>'
+            f'<rect x="-10" y="-56" width="20" height="10" rx="3" fill="{P["bad"]}" stroke="{o}" '
+            f'stroke-width="4"/>'
+            f'<rect x="-22" y="4" width="44" height="20" fill="{P["paper"]}" stroke="{o}" '
+            f'stroke-width="4"/>'
+            f'<path d="M-12,-8 L-12,36" stroke="#ffffff" stroke-width="5" stroke-linecap="round" '
+            f'opacity="0.5"/></g>')
+
+
+def nest(d, cx, cy, w, eggs=0, chicks=0):
+    """A twig nest seen from the side, with eggs or hatchlings in it."""
+    o = P["outline"]
+    h = w * 0.36
+    out = []
+    # back rim
+    out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy - h * 0.25)}" rx="{f(w * 0.46)}" ry="{f(h * 0.3)}" '
+               f'fill="{P["wood_dark"]}" stroke="{o}" stroke-width="{OUTLINE}"/>')
+    spots = [(-0.22, -0.32), (0.0, -0.36), (0.22, -0.32)]
+    for i in range(eggs):
+        x, y = spots[i % 3]
+        out.append(egg(d, cx + x * w, cy + y * h, w * 0.3))
+    for i in range(chicks):
+        x, y = spots[i % 3]
+        out.append(hatchling(d, cx + x * w, cy + (y - 0.2) * h, w * 0.34))
+    # front bowl
+    bowl = d.shade(P["wood"], 0.25, 0.25)
+    out.append(f'<path d="M{f(cx - w / 2)},{f(cy - h * 0.3)} Q{f(cx)},{f(cy - h * 0.05)} '
+               f'{f(cx + w / 2)},{f(cy - h * 0.3)} Q{f(cx + w * 0.45)},{f(cy + h * 0.6)} {f(cx)},'
+               f'{f(cy + h * 0.62)} Q{f(cx - w * 0.45)},{f(cy + h * 0.6)} {f(cx - w / 2)},'
+               f'{f(cy - h * 0.3)} Z" fill="{bowl}" stroke="{o}" stroke-width="{OUTLINE}" '
+               f'stroke-linejoin="round"/>')
+    for i in range(7):
+        t = (i + 0.5) / 7
+        x1 = cx - w * 0.44 + w * 0.88 * t
+        out.append(f'<path d="M{f(x1 - w * 0.08)},{f(cy + h * (0.02 + 0.1 * (i % 2)))} '
+                   f'Q{f(x1)},{f(cy + h * 0.2)} {f(x1 + w * 0.1)},{f(cy + h * (0.08 + 0.12 * (i % 3)))}" '
+                   f'fill="none" stroke="{P["wood_dark"]}" stroke-width="{f(max(2, w * 0.02))}" '
+                   f'stroke-linecap="round"/>')
+    return "".join(out)
+
+
+def hatchling(d, cx, cy, s, mood="happy"):
+    """A fluffy pelikorn chick (head and shoulders) about s high, facing left."""
+    o = P["outline"]
+    k = s / 100
+    body = d.rad([(0, "#ffffff"), (0.6, P["bird"]), (1, P["bird_shade"])], 0.4, 0.35, 0.7)
+    out = [f'<g transform="translate({f(cx)},{f(cy)}) scale({f(k)})">']
+    out.append(f'<ellipse cx="0" cy="18" rx="36" ry="32" fill="{body}" stroke="{o}" stroke-width="6"/>')
+    out.append(f'<circle cx="-4" cy="-22" r="26" fill="{body}" stroke="{o}" stroke-width="6"/>')
+    out.append(f'<path d="M-6,-46 Q-2,-62 8,-58 Q2,-52 4,-46" fill="{P["crest"]}" stroke="{o}" '
+               f'stroke-width="4" stroke-linejoin="round"/>')
+    if mood == "sad":
+        out.append(f'<path d="M-26,-14 L-56,-6 L-28,-2 Z" fill="{P["beak"]}" stroke="{o}" '
+                   f'stroke-width="5" stroke-linejoin="round"/>')
+        out.append(f'<path d="M-20,-30 L-8,-26" stroke="{o}" stroke-width="4" stroke-linecap="round"/>')
+        out.append(f'<path d="M-19,-22 Q-14,-27 -9,-22" fill="none" stroke="{P["eye"]}" '
+                   f'stroke-width="4" stroke-linecap="round"/>')
+    else:
+        out.append(f'<path d="M-26,-20 L-60,-26 L-28,-12 Z" fill="{P["beak"]}" stroke="{o}" '
+                   f'stroke-width="5" stroke-linejoin="round"/>')
+        out.append(f'<path d="M-26,-10 L-56,-14 L-28,-4 Z" fill="{P["pouch"]}" stroke="{o}" '
+                   f'stroke-width="5" stroke-linejoin="round"/>')
+        out.append(f'<circle cx="-14" cy="-28" r="6" fill="{P["eye"]}"/>'
+                   f'<circle cx="-16" cy="-30" r="2" fill="#ffffff"/>')
+    out.append(f'<path d="M16,10 Q30,14 30,34" fill="none" stroke="{P["bird_shade"]}" '
+               f'stroke-width="5" stroke-linecap="round"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def _family_head(d, mood):
+    """The head the bird artists drew (lib/pelikorn.py), if it is there."""
+    try:
+        import pelikorn as family
+        markup = family.head(mood)
+        d.raw_def("pk_family_defs", family.defs())
+        return markup
+    except Exception:
+        return None
+
+
+def pelikorn_head(d, cx, cy, s, open_beak=False, angle=0, holding=None, mood=None):
+    """The big bird's head facing left: s is the head's scale (about 100 = 1:1).
+
+    (cx, cy) is the back of the head where the neck joins. The family's own
+    head drawing is used when it exists; a simpler one is drawn otherwise."""
+    family = _family_head(d, mood or ("strike" if open_beak else "rest"))
+    if family:
+        return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) '
+                f'scale({f(s / 100 * 1.15)}) translate(-120,-70)">'
+                + (f'<g transform="translate(120,70) scale({f(1 / 1.15)})">{holding}</g>' if holding else "")
+                + family + "</g>")
+    o = P["outline"]
+    head = d.rad([(0, "#ffffff"), (0.65, P["bird"]), (1, P["bird_shade"])], 0.45, 0.3, 0.7)
+    beak = d.shade(P["beak"], 0.3, 0.15)
+    pouch = d.shade(P["pouch"], 0.25, 0.2)
+    out = [f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) scale({f(s / 100)})">']
+    if holding:
+        out.append(holding)
+    # lower beak and pouch
+    low = "M-30,14 Q-80,40 -150,26 Q-118,6 -34,2 Z" if not open_beak else \
+          "M-30,14 Q-80,56 -146,50 Q-116,22 -34,4 Z"
+    out.append(path(low, fill=pouch, stroke=o, width=7))
+    # upper beak
+    up = "M-24,-6 Q-90,-14 -156,14 Q-150,20 -140,18 Q-90,10 -26,12 Z" if not open_beak else \
+         "M-24,-8 Q-90,-26 -156,-6 Q-150,2 -140,2 Q-90,-4 -26,10 Z"
+    out.append(path(up, fill=beak, stroke=o, width=7))
+    out.append(f'<circle cx="0" cy="0" r="40" fill="{head}" stroke="{o}" stroke-width="7"/>')
+    # crest: three soft feathers swept back
+    out.append(path("M10,-36 Q34,-66 62,-58 Q40,-46 30,-30 Z", fill=P["crest"], stroke=o, width=6))
+    out.append(path("M20,-26 Q52,-40 72,-26 Q46,-22 34,-14 Z", fill=lighten(P["crest"], 0.2),
+                    stroke=o, width=6))
+    out.append(f'<circle cx="-12" cy="-8" r="9" fill="{P["eye"]}"/>'
+               f'<circle cx="-15" cy="-11" r="3.5" fill="#ffffff"/>')
+    out.append(f'<path d="M-28,-22 Q-14,-30 0,-24" fill="none" stroke="{o}" stroke-width="5" '
+               f'stroke-linecap="round"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def pelikorn(d, x, y, s, neck=None, head_angle=0, open_beak=False):
+    """The big bird standing, facing left; (x, y) is the water line under its body, s its scale
+    (100 = a body about 240 px long). neck: list of (dx, dy) from the body to the head in
+    body units; default an elegant S."""
+    o = P["outline"]
+    k = s / 100
+    body = d.rad([(0, "#ffffff"), (0.55, P["bird"]), (1, P["bird_shade"])], 0.35, 0.3, 0.8)
+    out = [f'<g transform="translate({f(x)},{f(y)}) scale({f(k)})">']
+    # legs under water are hidden by the water line the caller draws later
+    out.append(f'<path d="M-20,-10 L-24,16 M30,-10 L32,16" stroke="{P["beak_dark"]}" '
+               f'stroke-width="10" stroke-linecap="round"/>')
+    # tail and body
+    out.append(path("M90,-70 Q150,-80 170,-50 Q140,-40 100,-30 Z", fill=P["bird_shade"],
+                    stroke=o, width=8))
+    out.append(path("M-90,-80 Q-100,-150 -20,-150 Q80,-150 120,-90 Q140,-40 90,-10 "
+                    "Q20,10 -40,-6 Q-90,-20 -90,-80 Z", fill=body, stroke=o, width=8))
+    # wing
+    out.append(path("M-30,-110 Q40,-140 100,-90 Q110,-60 70,-46 Q10,-40 -20,-70 Z",
+                    fill=d.shade(P["bird_shade"], 0.4, 0.1), stroke=o, width=7))
+    out.append(path("M20,-80 Q50,-70 80,-64 M10,-96 Q50,-96 88,-78", stroke=darken(P["bird_shade"], 0.25),
+                    width=5))
+    # neck: a thick stroke with an outline, from the chest up to the head
+    pts = neck or [(-70, -120), (-110, -180), (-60, -250), (-90, -320)]
+    dp = (f"M{pts[0][0]},{pts[0][1]} C{pts[1][0]},{pts[1][1]} {pts[2][0]},{pts[2][1]} "
+          f"{pts[3][0]},{pts[3][1]}")
+    out.append(path(dp, stroke=o, width=58))
+    out.append(path(dp, stroke=P["bird"], width=44))
+    out.append(path(dp, stroke="#ffffff", width=14, extra='opacity="0.6" transform="translate(-8,-2)"'))
+    hx, hy = pts[3]
+    out.append(pelikorn_head(d, hx, hy, 100, open_beak=open_beak, angle=head_angle))
+    out.append("</g>")
+    return "".join(out)
+
+
+def enemy_bird(d, cx, cy, s, knocked=False, face_left=False):
+    """The purple egg thief, wings up, about s wide, facing right."""
+    o = P["outline"]
+    c = P["enemy"]
+    body = d.rad([(0, lighten(c, 0.4)), (0.6, c), (1, P["enemy_dark"])], 0.4, 0.3, 0.75)
+    flip = " scale(-1,1)" if face_left else ""
+    out = [f'<g transform="translate({f(cx)},{f(cy)}) scale({f(s / 100)}){flip}">']
+    out.append(path("M-10,-6 Q-40,-70 -70,-60 Q-56,-36 -30,10 Z",
+                    fill=d.shade(P["enemy_dark"], 0.3, 0.1), stroke=o, width=6))
+    out.append(path("M-46,4 L-70,-4 L-66,14 L-44,14 Z", fill=P["enemy_dark"], stroke=o, width=5))
+    out.append(f'<ellipse cx="0" cy="10" rx="44" ry="28" fill="{body}" stroke="{o}" stroke-width="6"/>')
+    out.append(f'<circle cx="34" cy="-14" r="22" fill="{body}" stroke="{o}" stroke-width="6"/>')
+    out.append(path("M52,-20 L84,-10 L52,-2 Z", fill=P["enemy_beak"], stroke=o, width=5))
+    if knocked:
+        out.append(path("M32,-24 l10,10 M42,-24 l-10,10", stroke=o, width=4))
+    else:
+        out.append(f'<circle cx="38" cy="-18" r="5" fill="#ffffff"/>'
+                   f'<circle cx="39" cy="-18" r="3" fill="{P["eye"]}"/>'
+                   f'<path d="M26,-30 L46,-24" stroke="{o}" stroke-width="5" stroke-linecap="round"/>')
+    out.append(path("M6,-2 Q10,-66 40,-72 Q40,-30 28,8 Z",
+                    fill=d.shade(c, 0.25, 0.1), stroke=o, width=6))
+    out.append(path("M-6,36 l-4,14 M10,36 l4,14", stroke=P["enemy_beak"], width=5))
+    out.append("</g>")
+    return "".join(out)
+
+
+def hand(d, cx, cy, s, pressed=True):
+    """A pointing hand (the player's finger) whose fingertip is at (cx, cy)."""
+    o = P["outline"]
+    skin = d.shade("#f7c9a0", 0.3, 0.15)
+    out = [f'<g transform="translate({f(cx)},{f(cy)}) scale({f(s / 100)})">']
+    if pressed:
+        out.append(f'<circle cx="0" cy="0" r="22" fill="none" stroke="{P["gold"]}" stroke-width="6"/>'
+                   f'<circle cx="0" cy="0" r="36" fill="none" stroke="{P["gold"]}" stroke-width="4" '
+                   f'opacity="0.6"/>')
+    out.append(path("M-9,0 Q-10,-4 -4,-6 Q4,-6 5,0 L9,34 Q24,28 34,36 Q46,36 50,46 "
+                    "Q60,46 62,58 L58,92 Q50,112 24,112 Q0,112 -6,92 L-14,62 Q-26,54 -22,46 "
+                    "Q-16,42 -4,52 Z", fill=skin, stroke=o, width=6))
+    out.append(path("M20,50 L22,66 M38,50 L38,64", stroke=darken("#f7c9a0", 0.35), width=4))
+    out.append("</g>")
+    return "".join(out)
+
+
+def speaker(cx, cy, r, colour=None, waves=True, crossed=False):
+    c = colour or P["ink"]
+    s = r / 40
+    out = [f'<g transform="translate({f(cx)},{f(cy)}) scale({f(s)})">']
+    out.append(f'<path d="M-30,-10 L-16,-10 L4,-28 L4,28 L-16,10 L-30,10 Z" fill="{c}" '
+               f'stroke="{c}" stroke-width="6" stroke-linejoin="round"/>')
+    if waves:
+        out.append(f'<path d="M14,-12 Q22,0 14,12 M22,-22 Q36,0 22,22" fill="none" stroke="{c}" '
+                   f'stroke-width="7" stroke-linecap="round"/>')
+    if crossed:
+        out.append(f'<path d="M14,-14 L36,14 M36,-14 L14,14" fill="none" stroke="{P["bad"]}" '
+                   f'stroke-width="9" stroke-linecap="round"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+# -- the pond scene (title and game over) ----------------------------------------------
+
+def cloud(cx, cy, s, opacity=1.0):
+    o = P["outline"]
+    k = s / 100
+    return (f'<g transform="translate({f(cx)},{f(cy)}) scale({f(k)})" opacity="{opacity}">'
+            f'<path d="M-60,20 Q-80,20 -78,4 Q-76,-12 -56,-12 Q-54,-38 -26,-38 Q-14,-60 14,-54 '
+            f'Q40,-50 42,-28 Q72,-30 74,-4 Q76,20 54,20 Z" fill="#ffffff" stroke="{lighten(o, 0.55)}" '
+            f'stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="M-60,14 Q0,26 60,14" fill="none" stroke="{P["sky_top"]}" stroke-width="6" '
+            f'opacity="0.35" stroke-linecap="round"/></g>')
+
+
+def tree(d, x, y, s, dusk=False):
+    """A round cartoon tree whose foot is at (x, y)."""
+    o = P["outline"]
+    k = s / 100
+    leaf = P["leaf"] if not dusk else mix(P["leaf"], "#b05a6a", 0.25)
+    g = d.rad([(0, lighten(leaf, 0.35)), (0.6, leaf), (1, darken(leaf, 0.25))], 0.35, 0.3, 0.8)
+    return (f'<g transform="translate({f(x)},{f(y)}) scale({f(k)})">'
+            f'<path d="M-14,0 Q-8,-60 -10,-110 L10,-110 Q8,-60 16,0 Z" fill="{P["bark"]}" '
+            f'stroke="{o}" stroke-width="6"/>'
+            f'<path d="M-90,-120 Q-110,-180 -60,-200 Q-60,-260 0,-262 Q60,-262 64,-204 '
+            f'Q112,-184 92,-124 Q80,-86 30,-96 Q0,-80 -30,-96 Q-78,-86 -90,-120 Z" fill="{g}" '
+            f'stroke="{o}" stroke-width="7" stroke-linejoin="round"/>'
+            f'<path d="M-50,-190 Q-40,-220 -10,-226" fill="none" stroke="#ffffff" stroke-width="8" '
+            f'opacity="0.35" stroke-linecap="round"/></g>')
+
+
+def reeds(x, y, s, flip=False):
+    o = P["outline"]
+    k = s / 100
+    sx = -k if flip else k
+    return (f'<g transform="translate({f(x)},{f(y)}) scale({f(sx)},{f(k)})">'
+            f'<path d="M0,0 Q-6,-80 -24,-150 M10,0 Q14,-90 8,-170 M20,0 Q32,-60 52,-120" fill="none" '
+            f'stroke="{o}" stroke-width="12" stroke-linecap="round"/>'
+            f'<path d="M0,0 Q-6,-80 -24,-150 M10,0 Q14,-90 8,-170 M20,0 Q32,-60 52,-120" fill="none" '
+            f'stroke="{P["grass_dark"]}" stroke-width="6" stroke-linecap="round"/>'
+            f'<rect x="-2" y="-176" width="18" height="46" rx="9" fill="{P["wood_dark"]}" '
+            f'stroke="{o}" stroke-width="5" transform="rotate(-3)"/></g>')
+
+
+def lily(d, cx, cy, s, flower=False):
+    o = P["outline"]
+    rx, ry = s * 0.5, s * 0.2
+    a1, a2 = math.radians(-25), math.radians(25)
+    out = (f'<path d="M{f(cx)},{f(cy)} L{f(cx + rx * math.cos(a1))},{f(cy + ry * math.sin(a1))} '
+           f'A{f(rx)},{f(ry)} 0 1 0 {f(cx + rx * math.cos(a2))},{f(cy + ry * math.sin(a2))} Z" '
+           f'fill="{d.shade(P["leaf"], 0.3, 0.1)}" '
+           f'stroke="{o}" stroke-width="{OUTLINE_THIN}" stroke-linejoin="round"/>')
+    if flower:
+        out += (f'<ellipse cx="{f(cx - s * 0.08)}" cy="{f(cy - s * 0.1)}" rx="{f(s * 0.14)}" '
+                f'ry="{f(s * 0.1)}" fill="#ffd0e0" stroke="{o}" stroke-width="{OUTLINE_THIN}"/>'
+                f'<circle cx="{f(cx - s * 0.08)}" cy="{f(cy - s * 0.12)}" r="{f(s * 0.04)}" '
+                f'fill="{P["gold"]}"/>')
+    return out
+
+
+def pond_scene(d, dusk=False, bird=True):
+    """The whole 1280 x 720 pond: sky, far bank, trees, the pond and its nest bank."""
+    W, H = 1280, 720
+    o = P["outline"]
+    if dusk:
+        sky = d.lin([(0, "#6f6fb8"), (0.55, "#f0a07a"), (1, "#ffd9a0")])
+        water = d.lin([(0, "#f2c0a0"), (0.04, "#9aa0d0"), (0.16, "#4a5a9a"), (1, "#3c4d8c")])
+        bank, bank_dark = mix(P["grass"], "#a06a6a", 0.3), mix(P["grass_dark"], "#70406a", 0.3)
+        hills = mix("#9ccf8a", "#b98aa0", 0.45)
+    else:
+        sky = d.lin([(0, P["sky_top"]), (1, P["sky_bottom"])])
+        water = d.lin([(0, P["water_light"]), (0.18, P["water"]), (1, P["water_deep"])])
+        bank, bank_dark = P["grass"], P["grass_dark"]
+        hills = "#a8dc8e"
+    out = [f'<rect width="{W}" height="{H}" fill="{sky}"/>']
+    # the sun sits at the top left: the light of every picture comes from there
+    sun = "#fff6c8" if not dusk else "#ffe0a0"
+    sx, sy = (150, 110) if not dusk else (260, 330)
+    out.append(f'<circle cx="{sx}" cy="{sy}" r="260" fill="{d.rad([(0, sun, 0.9), (0.3, sun, 0.45), (1, sun, 0)], 0.5, 0.5, 0.5)}"/>')
+    out.append(f'<circle cx="{sx}" cy="{sy}" r="62" fill="{sun}" stroke="{mix(sun, P["gold"], 0.6)}" stroke-width="6"/>')
+    for cx, cy, s, op in ((250, 250, 80, 0.9), (1140, 90, 100, 0.95), (760, 265, 60, 0.8)):
+        out.append(cloud(cx, cy, s, op if not dusk else op * 0.7))
+    # far hills and the far bank
+    out.append(f'<path d="M0,330 Q160,250 340,300 Q520,240 720,300 Q900,250 1080,290 Q1200,260 '
+               f'1280,280 L1280,420 L0,420 Z" fill="{hills}" opacity="0.9"/>')
+    out.append(tree(d, 315, 420, 40 * 1.3, dusk))
+    out.append(tree(d, 1015, 400, 60 * 1.2, dusk))
+    out.append(tree(d, 130, 380, 34, dusk))
+    out.append(tree(d, 1220, 395, 45, dusk))
+    ground = d.lin([(0, lighten(bank, 0.15)), (0.4, bank), (1, bank_dark)])
+    out.append(f'<path d="M0,380 Q300,350 640,372 Q960,390 1280,370 L1280,720 L0,720 Z" '
+               f'fill="{ground}" stroke="{o}" stroke-width="{OUTLINE}"/>')
+    # near bank on the left where the nest is: earth shore
+    out.append(f'<path d="M0,470 Q120,460 220,500 Q300,540 300,720 L0,720 Z" '
+               f'fill="{d.shade(P["earth"], 0.2, 0.25)}" stroke="{o}" stroke-width="{OUTLINE}" opacity="0.95"/>')
+    # the pond: the same circle the items float in
+    out.append(f'<circle cx="900" cy="1350" r="900" fill="{water}" stroke="{o}" '
+               f'stroke-width="{OUTLINE}"/>')
+    out.append(f'<circle cx="900" cy="1350" r="880" fill="none" stroke="#ffffff" stroke-width="6" '
+               f'opacity="0.5"/>')
+    # a few calm ripples, away from the menu area in the lower middle
+    rip = "#ffffff"
+    for x, y, w in ((1010, 470, 90), (420, 690, 60), (1180, 640, 80), (880, 520, 50)):
+        out.append(f'<path d="M{x - w / 2},{y} Q{x},{y - 8} {x + w / 2},{y}" fill="none" '
+                   f'stroke="{rip}" stroke-width="4" stroke-linecap="round" opacity="0.55"/>')
+    out.append(lily(d, 1190, 680, 90, flower=True))
+    out.append(lily(d, 390, 690, 70))
+    out.append(reeds(1250, 470, 60))
+    out.append(reeds(250, 560, 70, flip=True))
+    # the nest on its bank
+    out.append(nest(d, 110, 540, 200, eggs=0 if dusk else 3))
+    if bird:
+        out.append(pelikorn(d, 1075, 560, 100,
+                            neck=[(-70, -120), (-120, -170), (-60, -240), (-110, -300)]))
+        # rings on the water round the legs
+        out.append(f'<ellipse cx="1080" cy="574" rx="120" ry="16" fill="none" stroke="#ffffff" '
+                   f'stroke-width="5" opacity="0.7"/>'
+                   f'<ellipse cx="1080" cy="576" rx="165" ry="24" fill="none" stroke="#ffffff" '
+                   f'stroke-width="3" opacity="0.4"/>')
+    return "".join(out)
+
+
+def game_title(d, cx, baseline, size, word="Orvane"):
+    """The game's name in big outlined letters with a golden fill."""
+    fill = d.lin([(0, "#fff3b0"), (0.45, P["gold"]), (1, P["beak_dark"])])
+    o = P["outline"]
+    return (d.text(cx + size * 0.03, baseline + size * 0.06, word, size, fill=o,
+                   outline=o, width=size * 0.14, extra='opacity="0.35"')
+            + d.text(cx, baseline, word, size, fill=fill, outline=o, width=size * 0.12)
+            + d.text(cx, baseline, word, size, fill="none", outline=None,
+                     extra=f'stroke="#ffffff" stroke-width="{f(size * 0.02)}" opacity="0.5"'))
+
+
+# -- text layout and full pages ---------------------------------------------------------
+
+def wrap(string, size, max_width):
+    """Split a sentence into lines that fit max_width in the bold font."""
+    words, rows, row = string.split(), [], ""
+    for w in words:
+        trial = (row + " " + w).strip()
+        if row and text_width(trial, size) > max_width:
+            rows.append(row)
+            row = w
+        else:
+            row = trial
+    if row:
+        rows.append(row)
+    return rows
+
+
+def paragraphs(d, x, y, items, size, max_width, gap=1.25, para_gap=0.7, fill=None,
+               bullet=None):
+    """Sentences as wrapped paragraphs from baseline y; each may start with a bullet
+    drawn by bullet(d, x, cy, index). Returns (markup, y after the last line)."""
+    out = []
+    for i, sentence in enumerate(items):
+        rows = wrap(sentence, size, max_width - (34 if bullet else 0))
+        tx = x + (34 if bullet else 0)
+        if bullet:
+            out.append(bullet(d, x + 12, y - size * 0.36, i))
+        for r in rows:
+            out.append(d.text(tx, y, r, size, fill=fill or P["ink"], anchor="start"))
+            y += size * gap
+        y += size * para_gap
+    return "".join(out), y
+
+
+def dot_bullet(d, x, cy, i):
+    return (f'<circle cx="{f(x)}" cy="{f(cy)}" r="10" fill="{P["beak"]}" '
+            f'stroke="{P["outline"]}" stroke-width="{OUTLINE_THIN}"/>')
+
+
+def soft_background(d, w=1280, h=720):
+    """A calm sky and water backdrop for full-screen pages."""
+    sky = d.lin([(0, P["sky_top"]), (0.7, P["sky_bottom"]), (1, P["water_light"])])
+    out = f'<rect width="{w}" height="{h}" fill="{sky}"/>'
+    out += (f'<path d="M0,{h - 90} Q{w / 4},{h - 120} {w / 2},{h - 96} Q{w * 0.75},{h - 74} {w},{h - 104} '
+            f'L{w},{h} L0,{h} Z" fill="{P["grass"]}" opacity="0.55"/>')
+    out += cloud(120, 80, 60, 0.8) + cloud(1170, 110, 70, 0.8) + cloud(980, 40, 40, 0.6)
+    return out
+
+
+def panel(d, x, y, w, h, water_line=None):
+    """A picture frame for tutorial drawings: sky above, pond below."""
+    clip = f"panel{int(x)}_{int(y)}"
+    d.raw_def(clip, f'<clipPath id="{clip}"><rect x="{f(x)}" y="{f(y)}" width="{f(w)}" '
+                    f'height="{f(h)}" rx="18"/></clipPath>')
+    wl = y + h * 0.55 if water_line is None else water_line
+    sky = d.lin([(0, P["sky_top"]), (1, P["sky_bottom"])])
+    water = d.lin([(0, P["water_light"]), (0.2, P["water"]), (1, P["water_deep"])])
+    return (f'<g clip-path="url(#{clip})"><rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" '
+            f'fill="{sky}"/>'
+            f'<rect x="{f(x)}" y="{f(wl)}" width="{f(w)}" height="{f(y + h - wl)}" fill="{water}"/>'
+            f'<path d="M{f(x)},{f(wl)} L{f(x + w)},{f(wl)}" stroke="#ffffff" stroke-width="4" '
+            f'opacity="0.7"/></g>'
+            f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="18" fill="none" '
+            f'stroke="{P["outline"]}" stroke-width="{OUTLINE}"/>')
+
+
+def tutorial_page(d, number, heading, sentences, art, text_size=30):
+    """One tutorial page: a board with a numbered heading, a drawing on the left
+    and short sentences on the right. art(d, x, y, w, h) draws into the panel.
+    The bottom corners stay free for the page arrows."""
+    d.add(soft_background(d))
+    bx, by, bw, bh = 110, 34, 1060, 652
+    d.add(d.board(bx, by, bw, bh, r=30))
+    # heading: a numbered badge and the title
+    d.add(f'<circle cx="{bx + 62}" cy="{by + 62}" r="34" fill="{d.shade(P["beak"], 0.3, 0.15)}" '
+          f'stroke="{P["outline"]}" stroke-width="{OUTLINE}"/>')
+    d.add(d.ctext(bx + 62, by + 62, str(number), 38, fill="#ffffff", outline=P["outline"], width=6))
+    d.add(d.ctext(bx + 112, by + 62, heading, 48, fill=P["ink"], anchor="start"))
+    # page dots at the top right
+    for i in range(5):
+        cx = bx + bw - 150 + i * 28
+        filled = P["beak"] if i + 1 == number else P["paper_shade"]
+        d.add(f'<circle cx="{cx}" cy="{by + 62}" r="9" fill="{filled}" stroke="{P["outline"]}" '
+              f'stroke-width="3"/>')
+    px, py, pw, ph = bx + 30, by + 120, 600, 500
+    d.add(panel(d, px, py, pw, ph))
+    d.add(f'<g>{art(d, px, py, pw, ph)}</g>')
+    tx = px + pw + 34
+    body, _ = paragraphs(d, tx, py + 44, sentences, text_size, bx + bw - tx - 30, bullet=dot_bullet)
+    d.add(body)
+    return d
+
+
+def curved_arrow(d, x1, y1, cx, cy, x2, y2, colour=None, width=10, dashed=False):
+    """A quadratic arrow from (x1, y1) to (x2, y2) with a head at the end."""
+    colour = colour or P["gold"]
+    ang = math.atan2(y2 - cy, x2 - cx)
+    hl = width * 2.6
+    p1 = (x2 - hl * math.cos(ang - 0.5), y2 - hl * math.sin(ang - 0.5))
+    p2 = (x2 - hl * math.cos(ang + 0.5), y2 - hl * math.sin(ang + 0.5))
+    ex, ey = x2 - hl * 0.6 * math.cos(ang), y2 - hl * 0.6 * math.sin(ang)
+    dash = f' stroke-dasharray="{f(width * 1.4)} {f(width * 1.4)}"' if dashed else ""
+    dp = f"M{f(x1)},{f(y1)} Q{f(cx)},{f(cy)} {f(ex)},{f(ey)}"
+    head = f"M{f(x2)},{f(y2)} L{f(p1[0])},{f(p1[1])} L{f(p2[0])},{f(p2[1])} Z"
+    return (f'<path d="{dp}" fill="none" stroke="{P["outline"]}" stroke-width="{f(width + 6)}" '
+            f'stroke-linecap="round"{dash}/>'
+            + path(head, fill=P["outline"], stroke=P["outline"], width=6)
+            + f'<path d="{dp}" fill="none" stroke="{colour}" stroke-width="{f(width)}" '
+              f'stroke-linecap="round"{dash}/>'
+            + path(head, fill=colour, stroke=colour, width=1))
+
+
+def badge(d, cx, cy, good=True, r=22):
+    """A round check (good) or cross (bad) mark."""
+    c = P["good"] if good else P["bad"]
+    out = (f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{d.shade(c, 0.3, 0.1)}" '
+           f'stroke="{P["outline"]}" stroke-width="{OUTLINE_THIN + 1}"/>')
+    k = r / 22
+    if good:
+        dp = f"M{f(cx - 10 * k)},{f(cy)} L{f(cx - 2 * k)},{f(cy + 8 * k)} L{f(cx + 11 * k)},{f(cy - 8 * k)}"
+    else:
+        dp = (f"M{f(cx - 8 * k)},{f(cy - 8 * k)} L{f(cx + 8 * k)},{f(cy + 8 * k)} "
+              f"M{f(cx + 8 * k)},{f(cy - 8 * k)} L{f(cx - 8 * k)},{f(cy + 8 * k)}")
+    return out + path(dp, stroke="#ffffff", width=6 * k)
+
+
+def neck_and_head(d, bx, by, hx, hy, s=100, mood="rest", open_beak=False, holding=None):
+    """A curved neck from the body point (bx, by) to a head at (hx, hy)."""
+    mx, my = (bx + hx) / 2 + 40, (by + hy) / 2 + 10
+    dp = f"M{f(bx)},{f(by)} Q{f(mx)},{f(my)} {f(hx)},{f(hy)}"
+    w = 30 * s / 100
+    return (f'<path d="{dp}" fill="none" stroke="{P["outline"]}" stroke-width="{f(w + 12)}" '
+            f'stroke-linecap="round"/>'
+            f'<path d="{dp}" fill="none" stroke="{P["bird"]}" stroke-width="{f(w)}" '
+            f'stroke-linecap="round"/>'
+            + pelikorn_head(d, hx, hy, s, open_beak=open_beak, mood=mood, holding=holding))
+
+
+def body_blob(d, cx, cy, s=100):
+    """The big bird's body, standing in water at the right edge of a drawing."""
+    o = P["outline"]
+    k = s / 100
+    body = d.rad([(0, "#ffffff"), (0.55, P["bird"]), (1, P["bird_shade"])], 0.35, 0.3, 0.8)
+    return (f'<g transform="translate({f(cx)},{f(cy)}) scale({f(k)})">'
+            f'<path d="M-60,-40 Q-70,-100 0,-100 Q90,-100 120,-40 Q130,10 60,20 Q-20,30 -50,0 Z" '
+            f'fill="{body}" stroke="{o}" stroke-width="7"/>'
+            f'<path d="M-10,-70 Q50,-90 100,-40 Q90,-10 50,-6 Q0,-10 -10,-70 Z" '
+            f'fill="{d.shade(P["bird_shade"], 0.4, 0.1)}" stroke="{o}" stroke-width="6"/></g>')
+
+
+def plain_panel(d, x, y, w, h):
+    """A light inset frame for picture rows."""
+    return (f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="18" '
+            f'fill="{d.lin([(0, "#fffaf0"), (1, P["paper_shade"])])}" stroke="{P["outline"]}" '
+            f'stroke-width="{OUTLINE}"/>')
+
+
+def flying_bird(d, cx, cy, s):
+    """A grown pelikorn flying off to the top left, wings raised."""
+    o = P["outline"]
+    k = s / 100
+    body = d.rad([(0, "#ffffff"), (0.6, P["bird"]), (1, P["bird_shade"])], 0.35, 0.3, 0.8)
+    return (f'<g transform="translate({f(cx)},{f(cy)}) scale({f(k)}) rotate(-12)">'
+            f'<path d="M10,-6 Q40,-80 100,-90 Q80,-40 40,6 Z" fill="{d.shade(P["bird_shade"], 0.4, 0.1)}" '
+            f'stroke="{o}" stroke-width="6" stroke-linejoin="round"/>'
+            f'<ellipse cx="20" cy="10" rx="52" ry="24" fill="{body}" stroke="{o}" stroke-width="6"/>'
+            f'<path d="M66,6 L96,-4 L92,20 Z" fill="{P["bird_shade"]}" stroke="{o}" stroke-width="5" '
+            f'stroke-linejoin="round"/>'
+            f'<path d="M-24,2 Q-40,-10 -44,-26" fill="none" stroke="{o}" stroke-width="24" stroke-linecap="round"/>'
+            f'<path d="M-24,2 Q-40,-10 -44,-26" fill="none" stroke="{P["bird"]}" stroke-width="14" stroke-linecap="round"/>'
+            f'</g>'
+            + pelikorn_head(d, cx - 44 * k, cy - 34 * k, 46 * k))
+
+
+def mistake_mark(d, cx, cy, r, used):
+    """A round mark with the bird's head, dark once a mistake used it up."""
+    face = P["paper"] if not used else "#4a423c"
+    out = (f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{face}" stroke="{P["outline"]}" '
+           f'stroke-width="{OUTLINE}"/>')
+    head = pelikorn_head(d, cx + r * 0.35, cy - r * 0.1, r * 0.9)
+    if used:
+        head = f'<g opacity="0.35">{head}</g>'
+    clip = f"mm{int(cx)}_{int(cy)}"
+    d.raw_def(clip, f'<clipPath id="{clip}"><circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r - 3)}"/></clipPath>')
+    return out + f'<g clip-path="url(#{clip})">{head}</g>'
+
+
+def small_label(d, cx, cy, s, size=24, fill=None):
+    """A short caption on a paper pill, for tutorial drawings."""
+    w = text_width(s, size) + size * 1.1
+    h = size * 1.5
+    return (f'<rect x="{f(cx - w / 2)}" y="{f(cy - h / 2)}" width="{f(w)}" height="{f(h)}" '
+            f'rx="{f(h / 2)}" fill="{P["paper"]}" stroke="{P["outline"]}" stroke-width="{OUTLINE_THIN}"/>'
+            + d.ctext(cx, cy, s, size, fill=fill or P["ink"]))

@@ -1,0 +1,206 @@
+"""Shared pieces of the world pictures: scenery, nest and eggs, items, the enemy, effects.
+
+Extra colours live here (the common palette is style.PALETTE); the pond's
+geometry is defined once so the ground picture and the water overlay match.
+"""
+import math
+import random
+
+from style import PALETTE, OUTLINE_THICK, radial_gradient
+
+P = PALETTE
+
+WORLD = {
+    "sky_glow": "#fff6d8",
+    "hill_far": "#a9d7c8",
+    "hill_near": "#8cc79a",
+    "grass_light": "#a6dc78",
+    "sand": "#e9cf98",
+    "sand_dark": "#c9a66a",
+    "mud": "#9c7448",
+    "reed": "#6fae4a",
+    "reed_head": "#8a5a34",
+    "straw": "#e3b96a",
+    "straw_light": "#f4d890",
+    "straw_dark": "#a8743a",
+    "egg": "#fbf0d6",
+    "egg_shade": "#e4cfa4",
+    "egg_spot": "#b89a6c",
+    "inside": "#7a5a3a",
+    "fish_belly": "#ffd9a0",
+    "shrimp_dark": "#e0555a",
+    "berry_light": "#a57be0",
+    "stem": "#4f9a3c",
+    "rust": "#b0552a",
+    "rust_dark": "#7a3a1e",
+    "glass": "#7cc46a",
+    "glass_dark": "#3f7f3a",
+    "poison": "#a8e03c",
+    "enemy_light": "#8d7bb4",
+    "enemy_eye": "#ffe14a",
+    "enemy_beak_dark": "#b8901c",
+    "splash": "#e8f8ff",
+    "splash_shade": "#8fd3f0",
+    "good_dark": "#2f8a2e",
+    "bad_dark": "#a52a22",
+    "gold_dark": "#d9961c",
+}
+
+C = dict(P)
+C.update(WORLD)
+
+OL = P["outline"]
+
+# The pond: the circle the items float in, in view units, and the ground
+# picture's place in the view (it covers view y 258..720).
+POND_CX, POND_CY, POND_R = 900.0, 1350.0, 900.0
+GROUND_TOP = 258
+
+
+def f(v):
+    """A number written short and stable."""
+    s = f"{v:.1f}"
+    return "0" if s in ("-0.0", "0.0") else (s[:-2] if s.endswith(".0") else s)
+
+
+def pts(points):
+    return " ".join(f"{f(x)},{f(y)}" for x, y in points)
+
+
+def stroke(width=OUTLINE_THICK, colour=None):
+    return (f'stroke="{colour or OL}" stroke-width="{f(width)}" '
+            f'stroke-linejoin="round" stroke-linecap="round"')
+
+
+def shade_gradient(gid, light, base, dark, cx=0.35, cy=0.3, r=0.8):
+    """Round shading lit from the top left."""
+    return radial_gradient(gid, [(0, light), (0.55, base), (1, dark)], cx=cx, cy=cy, r=r)
+
+
+def smooth_closed(points):
+    """A closed Catmull-Rom curve through the points, as an SVG path."""
+    n = len(points)
+    d = f"M{f(points[0][0])},{f(points[0][1])}"
+    for i in range(n):
+        p0, p1, p2, p3 = points[i - 1], points[i], points[(i + 1) % n], points[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += f" C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}"
+    return d + "Z"
+
+
+def smooth_open(points):
+    d = f"M{f(points[0][0])},{f(points[0][1])}"
+    n = len(points)
+    for i in range(n - 1):
+        p0 = points[max(i - 1, 0)]
+        p1, p2 = points[i], points[i + 1]
+        p3 = points[min(i + 2, n - 1)]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += f" C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}"
+    return d
+
+
+# ---------------------------------------------------------------- eggs
+
+def egg_shape(cx, cy, w, h):
+    """An egg outline path: narrower at the top."""
+    rx, ry = w / 2, h / 2
+    top, bot = cy - ry, cy + ry
+    return (f"M{f(cx)},{f(top)} "
+            f"C{f(cx + rx * 0.72)},{f(top)} {f(cx + rx)},{f(cy - ry * 0.05)} {f(cx + rx)},{f(cy + ry * 0.3)} "
+            f"C{f(cx + rx)},{f(bot - ry * 0.12)} {f(cx + rx * 0.55)},{f(bot)} {f(cx)},{f(bot)} "
+            f"C{f(cx - rx * 0.55)},{f(bot)} {f(cx - rx)},{f(bot - ry * 0.12)} {f(cx - rx)},{f(cy + ry * 0.3)} "
+            f"C{f(cx - rx)},{f(cy - ry * 0.05)} {f(cx - rx * 0.72)},{f(top)} {f(cx)},{f(top)}Z")
+
+
+def egg_defs(prefix="egg"):
+    return shade_gradient(f"{prefix}G", "#fffdf6", C["egg"], C["egg_shade"], cx=0.32, cy=0.28, r=0.85)
+
+
+def egg_speckles(cx, cy, w, h, seed=7, count=14):
+    rnd = random.Random(seed)
+    out = []
+    for _ in range(count):
+        a = rnd.uniform(0, 2 * math.pi)
+        rr = math.sqrt(rnd.uniform(0.02, 0.7))
+        x = cx + math.cos(a) * rr * w * 0.4
+        y = cy + 0.1 * h + math.sin(a) * rr * h * 0.4
+        r = rnd.uniform(0.018, 0.04) * w
+        out.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(r * 1.2)}" ry="{f(r)}" '
+                   f'transform="rotate({f(rnd.uniform(-40, 40))} {f(x)} {f(y)})"/>')
+    return f'<g fill="{C["egg_spot"]}" opacity="0.75">{"".join(out)}</g>'
+
+
+def whole_egg(cx, cy, w, h, prefix="egg", seed=7, width=OUTLINE_THICK):
+    """A cream speckled egg lit from the top left (the gradient egg_defs(prefix) must be in defs)."""
+    d = egg_shape(cx, cy, w, h)
+    hl = (f'<ellipse cx="{f(cx - w * 0.18)}" cy="{f(cy - h * 0.2)}" rx="{f(w * 0.1)}" ry="{f(h * 0.14)}" '
+          f'fill="#ffffff" opacity="0.8" transform="rotate(20 {f(cx - w * 0.18)} {f(cy - h * 0.2)})"/>')
+    return (f'<path d="{d}" fill="url(#{prefix}G)"/>' + egg_speckles(cx, cy, w, h, seed) + hl
+            + f'<path d="{d}" fill="none" {stroke(width)}/>')
+
+
+# ---------------------------------------------------------------- clouds
+
+def cloud(width, height, seed, puffs):
+    """A bright cartoon cloud filling a width x height picture: a flat-ish base
+    with round puffs on top, white lit from the top left and a soft blue-grey
+    underside (drawn translucent in the game, so no dark outline)."""
+    from style import svg
+    rnd = random.Random(seed)
+    base_y = height * 0.78
+    circles = []
+    # the base: a long low row of puffs
+    n = 5
+    for i in range(n):
+        t = i / (n - 1)
+        r = height * 0.2
+        circles.append((width * (0.16 + 0.68 * t), base_y - r * 0.5, r))
+    # the crown
+    for i in range(puffs):
+        t = (i + 0.5) / puffs
+        hump = 1 - abs(t - 0.45) * 1.5
+        r = height * (0.17 + 0.13 * hump) * rnd.uniform(0.92, 1.1)
+        circles.append((width * (0.2 + 0.6 * t), base_y - height * 0.12 - r * 0.7, r))
+    defs = (f'<linearGradient id="cl" gradientUnits="userSpaceOnUse" x1="0" y1="{f(height * 0.08)}" '
+            f'x2="0" y2="{f(base_y + height * 0.12)}">'
+            '<stop offset="0" stop-color="#ffffff"/><stop offset="0.55" stop-color="#ffffff"/>'
+            '<stop offset="1" stop-color="#cfe0ef"/></linearGradient>')
+    rim = "".join(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r + 4)}"/>' for x, y, r in circles)
+    body = "".join(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}"/>' for x, y, r in circles)
+    shine = "".join(f'<circle cx="{f(x - r * 0.25)}" cy="{f(y - r * 0.3)}" r="{f(r * 0.55)}"/>'
+                    for x, y, r in circles[n:])
+    return svg(width, height,
+               f'<g fill="#b9d2e6">{rim}</g><g fill="url(#cl)">{body}</g>'
+               f'<g fill="#ffffff" opacity="0.7">{shine}</g>', defs)
+
+
+# ---------------------------------------------------------------- score badges
+
+def point_badge(kind):
+    """A 200 x 100 pill behind a white score number (wide enough for "-1000"):
+    green with a gold rim and sparkles for plus, red with a crack for minus."""
+    from style import svg
+    w, h = 200, 100
+    good = kind == "plus"
+    base, dark, light = ((C["good"], C["good_dark"], "#9be38a") if good else (C["bad"], C["bad_dark"], "#ff8d80"))
+    rim = C["gold"] if good else "#ffb0a6"
+    defs = (f'<linearGradient id="pb" x1="0" y1="0" x2="0.2" y2="1"><stop offset="0" stop-color="{light}"/>'
+            f'<stop offset="0.5" stop-color="{base}"/><stop offset="1" stop-color="{dark}"/></linearGradient>')
+    body = [f'<rect x="6" y="8" width="{w - 12}" height="{h - 16}" rx="{(h - 16) / 2}" fill="{OL}" opacity="0.25" '
+            f'transform="translate(3 4)"/>',
+            f'<rect x="6" y="6" width="{w - 12}" height="{h - 16}" rx="{(h - 16) / 2}" fill="url(#pb)" '
+            f'stroke="{OL}" stroke-width="5"/>',
+            f'<rect x="14" y="13" width="{w - 28}" height="{h - 30}" rx="{(h - 30) / 2}" fill="none" '
+            f'stroke="{rim}" stroke-width="4" opacity="0.9"/>',
+            f'<path d="M34,22 Q{w / 2},10 {w - 34},22" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.45"/>']
+    if good:
+        for x, y, r in ((w - 16, 12, 9), (14, h - 18, 7)):
+            body.append(f'<path d="M{x},{y - r} Q{x},{y} {x + r},{y} Q{x},{y} {x},{y + r} Q{x},{y} {x - r},{y} '
+                        f'Q{x},{y} {x},{y - r}Z" fill="{C["gold"]}" stroke="{OL}" stroke-width="2.5"/>')
+    else:
+        body.append(f'<polyline points="{w - 30},8 {w - 36},20 {w - 28},28" fill="none" stroke="{C["bad_dark"]}" '
+                    f'stroke-width="3.5" stroke-linecap="round"/>')
+    return svg(w, h, "".join(body), defs)

@@ -1,0 +1,6 @@
+#!/usr/bin/python3
+"""The minus score badge: a round plaque behind the floating score number
+(white bold text, size 60, drawn centred on top), so its middle stays plain."""
+from world import point_badge
+
+print(point_badge("minus"), end="")
