@@ -21,5 +21,9 @@ constexpr BuildSettings Fullscreen1280x720{1280, 720, sf::Style::Fullscreen, fal
                                            PointerModel::Mouse};
 }  // namespace Builds
 
+// The window's icon, a square picture of this size.
+constexpr const char* WindowIconName = "icon.png";
+constexpr unsigned WindowIconSize = 64;
+
 // Opens the window, runs the frame loop until it closes, returns the exit code.
 int runGame(const BuildSettings& settings);

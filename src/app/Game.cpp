@@ -1,9 +1,13 @@
 #include "app/Game.h"
 
 #include "audio/SoundBank.h"
+#include "effects/ParticleSystem.h"
 #include "kit/AssetPath.h"
 #include "kit/DrawLayers.h"
 #include "kit/HitBox.h"
+#include "player/PlayerBird.h"
+#include "scenery/Scenery.h"
+#include "ui/UserInterface.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -38,14 +42,14 @@ const std::array<Game::DrawStep, GameState::Count> Game::drawSteps = {
     &Game::drawTitle,  // Title
     &Game::drawPlayField,  // Playing
     &Game::drawPlayField,  // YearCompleted
-    nullptr,  // GameOver
-    nullptr,  // MainMenu
-    nullptr,  // Tutorial
-    nullptr,  // Credits
-    nullptr,  // Options
-    nullptr,  // Paused
-    nullptr,  // ConfirmQuitToMenu
-    nullptr,  // ConfirmExit
+    &Game::drawGameOver,  // GameOver
+    &Game::drawMainMenu,  // MainMenu
+    &Game::drawTutorial,  // Tutorial
+    &Game::drawCredits,  // Credits
+    &Game::drawOptions,  // Options
+    &Game::drawPaused,  // Paused
+    &Game::drawConfirmQuitToMenu,  // ConfirmQuitToMenu
+    &Game::drawConfirmExit,  // ConfirmExit
 };
 
 Game::Game(sf::RenderWindow& window, DrawLayers& layers, PointerDevice& device, PointerModel model)
@@ -67,8 +71,12 @@ void Game::load() {
     pointer = std::make_unique<PointerInput>(*device, model);
     loadFont(regularFont, "arial.ttf");
     loadFont(boldFont, "Arial black.ttf");
+    particleSystem = std::make_unique<ParticleSystem>(boldFont);
     state = GameState::Title;
+    userInterface = std::make_unique<UserInterface>(*this);
     hitBoxRegistry = std::make_unique<HitBoxRegistry>();
+    playerBird = std::make_unique<PlayerBird>(*soundBank, *hitBoxRegistry, *pointer, *particleSystem);
+    backdrop = std::make_unique<Scenery>();
 
     gameOverScreen.setup("gameoverScreen.png", {0.f, 0.f}, false, 297);
     eggCounter.setup("eggCounter.png", {0.f, 650.f}, false, 296,
@@ -100,12 +108,15 @@ void Game::update(float dt) {
     if (state >= 0 && state < GameState::Count) {
         if (const UpdateStep step = updateSteps[static_cast<std::size_t>(state)]) (this->*step)(dt);
     }
+    // Particles run out in every state, after everything that spawns them.
+    particleSystem->update(dt);
 }
 
 void Game::draw() {
     if (state >= 0 && state < GameState::Count) {
         if (const DrawStep step = drawSteps[static_cast<std::size_t>(state)]) (this->*step)();
     }
+    particleSystem->draw(*layers);
     // Between presses the cursor waits in the corner, so the pointer reads
     // (0, 0) unless a finger or the button is down.
     if (model == PointerModel::Tap && (!pointer->focused || !pointer->leftHeld()))
@@ -113,6 +124,8 @@ void Game::draw() {
 }
 
 void Game::startNewGame() {
+    userInterface->reset();
+    playerBird->reset();
     gameOverTimer = 0.f;
     difficultyYears = 0.f;
     yearsPassed = 0;
@@ -124,16 +137,78 @@ bool Game::anyTap() const {
     return p.x != 0.f || p.y != 0.f;
 }
 
-void Game::updateTitle(float) {}
+void Game::updateTitle(float dt) { userInterface->update(dt); }
 
-void Game::updatePlaying(float) {}
+void Game::updatePlaying(float dt) {
+    userInterface->hudActive = true;
+    // A press that no button took is the bird's tap, once per press.
+    if (pointer->pressHeld() && clickArmed) {
+        clickArmed = false;
+        tapped = true;
+    }
+    playerBird->update(dt, tapped);
+    backdrop->clouds.update(dt);
+    backdrop->leftTree.update(dt);
+    backdrop->rightTree.update(dt);
+    userInterface->update(dt);
+}
 
 void Game::drawTitle() {
     layers->push(title.entity);
     layers->push(logo.entity);
+    userInterface->draw(*layers);
 }
 
 void Game::drawPlayField() {
+    backdrop->draw(*layers);
     layers->push(scoreBoard.entity);
+    playerBird->draw(*layers);
+    const UserInterface& ui = *userInterface;
+    // Play lies dimmed under a tutorial, the pause menu, its dialog and options.
+    if (ui.tutorialActive || ui.pauseMenuActive || ui.confirmQuitToMenuActive || ui.optionsActive)
+        layers->push(veil.entity);
+    userInterface->draw(*layers);
     layers->push(eggCounter.entity);
+}
+
+void Game::drawGameOver() {
+    layers->push(gameOverScreen.entity);
+    userInterface->draw(*layers);
+}
+
+void Game::drawMainMenu() {
+    layers->push(title.entity);
+    userInterface->draw(*layers);
+}
+
+void Game::drawTutorial() {
+    userInterface->draw(*layers);
+    if (tutorialPage >= 1 && tutorialPage <= TutorialPageCount)
+        layers->push(tutorialPages[static_cast<std::size_t>(tutorialPage - 1)].entity);
+}
+
+void Game::drawCredits() {
+    layers->push(credits.entity);
+    userInterface->draw(*layers);
+}
+
+void Game::drawOptions() {
+    if (userInterface->optionsActive) layers->push(options.entity);
+    drawPlayField();
+}
+
+void Game::drawPaused() {
+    layers->push(pauseMenu.entity);
+    drawOptions();
+}
+
+void Game::drawConfirmQuitToMenu() {
+    layers->push(yesNoDialog.entity);
+    drawPaused();
+}
+
+void Game::drawConfirmExit() {
+    layers->push(yesNoDialog.entity);
+    userInterface->draw(*layers);
+    layers->push(title.entity);
 }

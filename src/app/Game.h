@@ -15,6 +15,10 @@ class RenderWindow;
 class DrawLayers;
 class HitBoxRegistry;
 class SoundBank;
+class ParticleSystem;
+class PlayerBird;
+class Scenery;
+class UserInterface;
 
 // Owns the whole game: fonts, sounds, pointer, every game object and the
 // fixed screen pictures. Built in two stages so that the loading screen shows
@@ -57,6 +61,10 @@ public:
     sf::RenderWindow& window() { return *renderWindow; }
     DrawLayers& drawLayers() { return *layers; }
     HitBoxRegistry& hitBoxes() { return *hitBoxRegistry; }
+    ParticleSystem& particles() { return *particleSystem; }
+    PlayerBird& player() { return *playerBird; }
+    Scenery& scenery() { return *backdrop; }
+    UserInterface& ui() { return *userInterface; }
 
     // Screen pictures.
     ScreenPicture title;
@@ -82,6 +90,14 @@ private:
 
     void drawTitle();
     void drawPlayField();
+    void drawGameOver();
+    void drawMainMenu();
+    void drawTutorial();
+    void drawCredits();
+    void drawOptions();
+    void drawPaused();
+    void drawConfirmQuitToMenu();
+    void drawConfirmExit();
 
     static const std::array<UpdateStep, GameState::Count> updateSteps;
     static const std::array<DrawStep, GameState::Count> drawSteps;
@@ -92,4 +108,11 @@ private:
     PointerModel model;
     std::unique_ptr<SoundBank> soundBank;
     std::unique_ptr<HitBoxRegistry> hitBoxRegistry;
+    // The registry owns the catch box, so the bird is declared after it and
+    // destroyed before it.
+    std::unique_ptr<ParticleSystem> particleSystem;
+    std::unique_ptr<PlayerBird> playerBird;
+    std::unique_ptr<Scenery> backdrop;
+    // Holds a reference to the particles, so it is destroyed before them.
+    std::unique_ptr<UserInterface> userInterface;
 };

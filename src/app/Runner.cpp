@@ -15,7 +15,6 @@
 
 namespace {
 constexpr unsigned kBitsPerPixel = 32;
-constexpr unsigned kIconSize = 64;
 const sf::Color kClearColour(0, 0, 0, 0);
 
 void pollEvents(sf::RenderWindow& window, PointerInput& pointer) {
@@ -39,10 +38,10 @@ int runGame(const BuildSettings& settings) {
 
     sf::RenderWindow window(sf::VideoMode(width, height, kBitsPerPixel), "Orvane", settings.style);
     sf::Image icon;
-    const std::string iconPath = assetPath("icon.png");
+    const std::string iconPath = assetPath(WindowIconName);
     AssetLog::record(AssetKind::Picture, iconPath);
-    if (icon.loadFromFile(iconPath) && icon.getSize() == sf::Vector2u(kIconSize, kIconSize))
-        window.setIcon(kIconSize, kIconSize, icon.getPixelsPtr());
+    if (icon.loadFromFile(iconPath) && icon.getSize() == sf::Vector2u(WindowIconSize, WindowIconSize))
+        window.setIcon(WindowIconSize, WindowIconSize, icon.getPixelsPtr());
     window.setView(sf::View({640.f, 360.f}, {PointerInput::ViewWidth, PointerInput::ViewHeight}));
 
     DrawLayers layers(window);

@@ -6,7 +6,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import wave
 from pathlib import Path
 
 from PIL import Image, ImageChops, ImageStat
@@ -45,11 +44,8 @@ class Screen:
 
     def screenshot(self, name):
         path = self.dir / f"{name}.png"
-        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True,
-                             capture_output=True).stdout
-        pnm = subprocess.run(["xwdtopnm"], input=xwd, check=True, capture_output=True).stdout
-        png = subprocess.run(["pnmtopng"], input=pnm, check=True, capture_output=True).stdout
-        path.write_bytes(png)
+        subprocess.run(["/usr/bin/import", "-window", "root", str(path)], env=self.env,
+                       check=True, capture_output=True)
         return Image.open(path).convert("RGB")
 
     def hold_key(self, key, seconds=0.3):
@@ -121,12 +117,21 @@ def mean_difference(a, b):
 
 
 def wav_rms(path, start_seconds=0.0):
-    with wave.open(str(path)) as w:
-        rate, width, channels = w.getframerate(), w.getsampwidth(), w.getnchannels()
-        w.setpos(min(int(start_seconds * rate), w.getnframes()))
-        data = w.readframes(w.getnframes())
+    """RMS of a 16-bit WAV's samples from the given time on. OpenAL writes the
+    extensible format header, which the wave module does not read."""
     import array
-    samples = array.array("h", data)
+    import struct
+    data = Path(path).read_bytes()
+    position, rate, channels, samples = 12, 44100, 1, array.array("h")
+    while position + 8 <= len(data):
+        chunk, size = struct.unpack_from("<4sI", data, position)
+        body = data[position + 8: position + 8 + size]
+        if chunk == b"fmt ":
+            channels, rate = struct.unpack_from("<HI", body, 2)
+        elif chunk == b"data":
+            samples = array.array("h", body[: len(body) // 2 * 2])
+        position += 8 + size + (size & 1)
+    samples = samples[int(start_seconds * rate) * channels:]
     if not samples:
         return 0.0
     return (sum(s * s for s in samples) / len(samples)) ** 0.5

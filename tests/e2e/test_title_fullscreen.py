@@ -25,8 +25,10 @@ for width, height in ((1920, 1080), (1280, 720)):
             logo_top = int((580 - logo.height / 2) * height / 720)
             region = (0, 0, width, logo_top)
             difference = mean_difference(shot.crop(region), expected.crop(region))
-            check(difference < 6, f"{width}x{height}: the title fills the screen "
-                                  f"(mean difference {difference:.2f})")
+            mirrored = expected.transpose(Image.FLIP_LEFT_RIGHT)
+            control = mean_difference(shot.crop(region), mirrored.crop(region))
+            check(difference < 6 < control, f"{width}x{height}: the title fills the screen "
+                  f"(mean difference {difference:.3f}; {control:.1f} against the mirrored title)")
             screen.hold_key("Escape")
             started = time.monotonic()
             code = game.wait_exit(timeout=5)

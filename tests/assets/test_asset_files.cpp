@@ -1,0 +1,267 @@
+// Checks the generated Assets folder against what the game really loads: the
+// list of files comes from the loaders themselves (AssetLog), not from a
+// second list that could drift.
+#include "app/BuildSettings.h"
+#include "audio/SoundBank.h"
+#include "kit/AssetPath.h"
+#include "support/TestGame.h"
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Image.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned kSampleRate = 44100;
+// -1 dBFS.
+const int kPeakLimit = static_cast<int>(32767 * std::pow(10.0, -1.0 / 20.0));
+// -40 dBFS must be reached within 5 ms: effects start at once.
+constexpr int kAudibleLevel = 328;
+constexpr std::size_t kStartWindow = kSampleRate * 5 / 1000;
+
+std::vector<AssetRequest> requestsOfTheGame() {
+    AssetLog::clear();
+    { TestGame game; }
+    std::vector<AssetRequest> requests = AssetLog::requests();
+    requests.push_back({AssetKind::Picture, assetPath(WindowIconName)});
+    return requests;
+}
+
+// Bits per sample from a WAV header's fmt chunk, 0 if there is none.
+int wavBitsPerSample(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, &bytes[at + 4], 4);
+        if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && at + 8 + 16 <= bytes.size()) {
+            std::uint16_t bits = 0;
+            std::memcpy(&bits, &bytes[at + 8 + 14], 2);
+            return bits;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return 0;
+}
+
+bool decodes(const AssetRequest& request) {
+    switch (request.kind) {
+        case AssetKind::Picture: {
+            sf::Image image;
+            return image.loadFromFile(request.path) && image.getSize().x > 0;
+        }
+        case AssetKind::Font: {
+            sf::Font font;
+            return font.loadFromFile(request.path) && font.getInfo().family.size() > 0;
+        }
+        case AssetKind::Sound: {
+            sf::SoundBuffer buffer;
+            return buffer.loadFromFile(request.path) && buffer.getSampleCount() > 0;
+        }
+        case AssetKind::Music: {
+            sf::InputSoundFile file;
+            return file.openFromFile(request.path) && file.getSampleCount() > 0;
+        }
+    }
+    return false;
+}
+
+TEST(AssetFiles, EveryFileTheGameLoadsExistsAndDecodes) {
+    const auto requests = requestsOfTheGame();
+    ASSERT_GE(requests.size(), 50u) << "the game loads its pictures, fonts and sounds";
+    for (const AssetRequest& request : requests) {
+        EXPECT_TRUE(fs::is_regular_file(request.path)) << request.path;
+        EXPECT_TRUE(decodes(request)) << request.path;
+    }
+}
+
+TEST(AssetFiles, EveryGeneratedPictureAndSoundDecodes) {
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kAssetFolder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string extension = entry.path().extension().string();
+        const std::string path = entry.path().string();
+        if (extension == ".png") {
+            EXPECT_TRUE(decodes({AssetKind::Picture, path})) << path;
+        } else if (extension == ".wav") {
+            EXPECT_TRUE(decodes({AssetKind::Sound, path})) << path;
+        } else if (extension == ".ttf") {
+            EXPECT_TRUE(decodes({AssetKind::Font, path})) << path;
+        } else {
+            continue;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(AssetFiles, BothSpellingsOfTheButtonsFolderReachTheSameFiles) {
+    for (const char* name : {"menubutton.png", "muteButton1.png", "exitButton.png"}) {
+        const fs::path lower = assetPath(std::string("buttons/") + name);
+        const fs::path upper = assetPath(std::string("Buttons/") + name);
+        ASSERT_TRUE(fs::exists(lower)) << lower;
+        EXPECT_TRUE(fs::equivalent(lower, upper)) << name;
+    }
+}
+
+struct SheetGeometry {
+    const char* name;
+    unsigned frameWidth, frameHeight;
+    unsigned minimumFrames;
+    unsigned columns;  // 0: any
+};
+
+TEST(AssetFiles, SheetsAreWholeMultiplesOfTheirFramesWithEnoughFrames) {
+    const SheetGeometry sheets[] = {
+        {"Pelikorn_player_head_Animation.png", 214, 143, 6, 0},
+        {"hatchingAnimation.png", 256, 256, 10, 0},
+        {"Hatchling_sheet.png", 254, 254, 9, 0},
+        {"pelikornGrowupAnimation.png", 256, 472, 5, 0},
+        // Row k holds kind k: two floating frames and the one in the beak.
+        {"Item_sheet.png", 256, 256, 15, 3},
+        {"enemyAnimation.png", 256, 256, 6, 0},
+        {"splashAnimation.png", 176, 114, 7, 0},
+        // Two halves: the back of the nest and its 416-pixel front.
+        {"pelikorn_nestPieces.png", 416, 0, 2, 2},
+    };
+    for (const SheetGeometry& sheet : sheets) {
+        sf::Image image;
+        ASSERT_TRUE(image.loadFromFile(assetPath(sheet.name))) << sheet.name;
+        const sf::Vector2u size = image.getSize();
+        const unsigned frameHeight = sheet.frameHeight ? sheet.frameHeight : size.y;
+        EXPECT_EQ(size.x % sheet.frameWidth, 0u) << sheet.name;
+        EXPECT_EQ(size.y % frameHeight, 0u) << sheet.name;
+        const unsigned columns = size.x / sheet.frameWidth;
+        EXPECT_GE(columns * (size.y / frameHeight), sheet.minimumFrames) << sheet.name;
+        if (sheet.columns) {
+            EXPECT_EQ(columns, sheet.columns) << sheet.name;
+        }
+    }
+}
+
+TEST(AssetFiles, FixedPicturesHaveTheSizesTheirPlacesNeed) {
+    const struct {
+        const char* name;
+        unsigned width, height;
+        bool atMost;
+    } pictures[] = {
+        {"titlescreen.png", 1280, 720, false},
+        {"gameoverScreen.png", 1280, 720, false},
+        {"skyplaceholder.png", 1280, 720, false},
+        {"GameMenu/pauseScreenOpacity.png", 1280, 720, false},
+        {"ground_water_Background.png", 1280, 462, false},
+        {"icon.png", 64, 64, false},
+        {"crosshair.png", 50, 50, false},
+        {"Pelikorn_player_neck.png", 36, 40, false},
+        {"pelikornHeadMistake.png", 75, 65, true},
+        {"eggCounter.png", 900, 240, true},
+    };
+    for (const auto& picture : pictures) {
+        sf::Image image;
+        ASSERT_TRUE(image.loadFromFile(assetPath(picture.name))) << picture.name;
+        if (picture.atMost) {
+            EXPECT_LE(image.getSize().x, picture.width) << picture.name;
+            EXPECT_LE(image.getSize().y, picture.height) << picture.name;
+        } else {
+            EXPECT_EQ(image.getSize(), sf::Vector2u(picture.width, picture.height)) << picture.name;
+        }
+    }
+}
+
+// A soft highlight counts: a quarter opaque is plainly visible.
+constexpr sf::Uint8 kVisibleAlpha = 64;
+
+bool cellHasInk(const sf::Image& image, unsigned column, unsigned row) {
+    const unsigned w = image.getSize().x / 2, h = image.getSize().y / 2;
+    for (unsigned y = row * h; y < (row + 1) * h; ++y)
+        for (unsigned x = column * w; x < (column + 1) * w; ++x)
+            if (image.getPixel(x, y).a > kVisibleAlpha) return true;
+    return false;
+}
+
+TEST(AssetFiles, ButtonPicturesHoldNormalLitAndPressedCells) {
+    const char* buttons[] = {
+        "buttons/menubutton.png",       "buttons/muteButton1.png",
+        "buttons/muteButton2.png",      "GameMenu/MenuButton.png",
+        "GameMenu/yesButton.png",       "GameMenu/noButton.png",
+        "OptionsMenu/Done.png",         "OptionsMenu/plus.png",
+        "OptionsMenu/minus.png",        "MainMenu/playButton.png",
+        "MainMenu/instructionsButton.png", "MainMenu/creditsButton.png",
+        "MainMenu/quitButton.png",      "Buttons/exitButton.png",
+        "tutorialButton.png",
+    };
+    for (const char* name : buttons) {
+        sf::Image image;
+        ASSERT_TRUE(image.loadFromFile(assetPath(name))) << name;
+        EXPECT_EQ(image.getSize().x % 2, 0u) << name;
+        EXPECT_EQ(image.getSize().y % 2, 0u) << name;
+        // The pause menu's rows carry their labels; its bar shows only when lit.
+        if (std::strcmp(name, "GameMenu/MenuButton.png") != 0) {
+            EXPECT_TRUE(cellHasInk(image, 0, 0)) << name << ": normal cell";
+        }
+        EXPECT_TRUE(cellHasInk(image, 1, 0)) << name << ": lit cell";
+        EXPECT_TRUE(cellHasInk(image, 0, 1)) << name << ": pressed cell";
+    }
+}
+
+std::vector<std::int16_t> samplesOf(const std::string& path, unsigned& channels, unsigned& rate) {
+    sf::SoundBuffer buffer;
+    if (!buffer.loadFromFile(path)) return {};
+    channels = buffer.getChannelCount();
+    rate = buffer.getSampleRate();
+    return {buffer.getSamples(), buffer.getSamples() + buffer.getSampleCount()};
+}
+
+TEST(AssetFiles, EffectsAre44kHz16BitStartAtOnceAndDoNotClip) {
+    for (int i = 0; i < Sfx::Count; ++i) {
+        const std::string path = SoundBank::effectPath(i);
+        unsigned channels = 0, rate = 0;
+        const auto samples = samplesOf(path, channels, rate);
+        ASSERT_FALSE(samples.empty()) << path;
+        EXPECT_EQ(rate, kSampleRate) << path;
+        EXPECT_EQ(wavBitsPerSample(path), 16) << path;
+        int peak = 0;
+        for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_LE(peak, kPeakLimit) << path;
+        const std::size_t window = std::min(samples.size(), kStartWindow * channels);
+        const bool startsAtOnce = std::any_of(samples.begin(), samples.begin() + static_cast<long>(window),
+                                              [](std::int16_t s) { return std::abs(s) > kAudibleLevel; });
+        EXPECT_TRUE(startsAtOnce) << path << ": silence at the start";
+    }
+}
+
+TEST(AssetFiles, MusicLoopsWithoutAClickAndLastsOneToTwoMinutes) {
+    const std::string path = SoundBank::musicPath(0);
+    unsigned channels = 0, rate = 0;
+    const auto samples = samplesOf(path, channels, rate);
+    ASSERT_GT(channels, 0u) << path;
+    EXPECT_EQ(rate, kSampleRate);
+    EXPECT_EQ(wavBitsPerSample(path), 16);
+    const double seconds = static_cast<double>(samples.size()) / channels / rate;
+    EXPECT_GE(seconds, 60.0);
+    EXPECT_LE(seconds, 120.0);
+    for (unsigned c = 0; c < channels; ++c) {
+        std::vector<int> steps;
+        for (std::size_t i = c + channels; i < samples.size(); i += channels)
+            steps.push_back(std::abs(samples[i] - samples[i - channels]));
+        ASSERT_FALSE(steps.empty());
+        const int join = std::abs(samples[c] - samples[samples.size() - channels + c]);
+        std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000), steps.end());
+        const int usualLargeStep = steps[steps.size() * 999 / 1000];
+        EXPECT_LE(join, usualLargeStep) << "channel " << c << ": the step across the loop point";
+    }
+}
+
+}  // namespace
