@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// Every number the player reads (HUD, options, score boards) goes through
+// here: "%Lg", six significant digits, exponent form from a million up.
+std::string formatNumber(long double value);

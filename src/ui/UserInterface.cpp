@@ -1,0 +1,346 @@
+#include "ui/UserInterface.h"
+
+#include "app/Game.h"
+#include "app/GameState.h"
+#include "audio/SoundBank.h"
+#include "effects/ParticleSystem.h"
+#include "kit/DrawLayers.h"
+#include "ui/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+// Loaded in this order; each button takes the picture loaded just before it.
+const std::array<const char*, UserInterface::PictureCount> kButtonPictureNames = {
+    "buttons/menubutton.png",        "buttons/muteButton1.png",
+    "buttons/muteButton2.png",       "GameMenu/MenuButton.png",
+    "GameMenu/yesButton.png",        "GameMenu/noButton.png",
+    "OptionsMenu/Done.png",          "OptionsMenu/plus.png",
+    "OptionsMenu/minus.png",         "MainMenu/playButton.png",
+    "MainMenu/instructionsButton.png", "MainMenu/creditsButton.png",
+    "MainMenu/quitButton.png",       "Buttons/exitButton.png",
+    "tutorialButton.png",
+};
+
+// Layers: the main menu lies just over the title picture; the in-play buttons
+// share the marks' layer; the pause rows lie over the pause menu (298) and the
+// dialogs and options buttons over their pictures (299).
+constexpr int kMainMenuLayer = 1;
+constexpr int kHudButtonLayer = 296;
+constexpr int kPauseRowLayer = 299;
+constexpr int kTopLayer = 300;
+constexpr int kYearSignLayer = 299;
+constexpr int kBoardLayer = 298;
+
+const sf::Color kTextColour(83, 77, 67, 255);
+const sf::Color kMarkUnused(255, 255, 255, 255);
+const sf::Color kMarkUsed(30, 30, 30, 255);
+const sf::Vector2f kMarksBase(100.f, 650.f);
+constexpr float kMarkSpacing = 80.f;
+
+const sf::Vector2f kTapPromptPosition(640.f, 690.f);
+constexpr float kTapPromptScale = 0.8f;
+const sf::Vector2f kYearSignParked(-200.f, -200.f);
+constexpr float kYearSignY = 250.f;
+constexpr float kYearSignSpeed = 500.f;  // view units per second
+const sf::Vector2f kBoardPosition(640.f, 360.f);
+constexpr float kTapPromptDelay = 3.f;  // seconds of game over before the prompt
+
+const sf::Vector2f kAdultCountPosition(500.f, 400.f);
+const sf::Vector2f kGameOverScorePosition(500.f, 350.f);
+const sf::Vector2f kYearsPosition(500.f, 450.f);
+constexpr const char* kAdultCountLabel = "Adult pelikornes:  ";
+constexpr const char* kScoreLabel = "Score:  ";
+constexpr const char* kYearsLabel = "Years passed:  ";
+
+// 1 + a tenth per completed year.
+constexpr float kYearBonus = 10.f;
+
+void placeText(TextEntity& entity, const sf::Font& font, unsigned size, sf::Vector2f position,
+               int layer) {
+    entity.text.setFont(font);
+    entity.text.setCharacterSize(size);
+    entity.text.setFillColor(kTextColour);
+    entity.text.setPosition(position);
+    entity.layer = layer;
+}
+}  // namespace
+
+UserInterface::UserInterface(Game& game)
+    : game(game), pointer(*game.pointer), sounds(game.sounds()), particles(game.particles()) {
+    // The sign, board and prompt sprites exist from here on (yearSign,
+    // gameOverBoard, tapPrompt are members); their pictures come after the
+    // buttons.
+    for (int index = 0; index < PictureCount; ++index) {
+        const Picture which = static_cast<Picture>(index);
+        buttonPictures[index].load(kButtonPictureNames[index]);
+        switch (which) {
+            case MenuPicture: menuButton = makeButton(which, 1200.f, 75.f, kHudButtonLayer); break;
+            case MuteOnPicture: muteButton = makeButton(which, 1070.f, 75.f, kHudButtonLayer); break;
+            case MutedPicture: break;  // only loaded: the mute button switches to it
+            case PauseRowPicture:
+                resumeButton = makeButton(which, 628.f, 331.f, kPauseRowLayer);
+                restartButton = makeButton(which, 628.f, 361.f, kPauseRowLayer);
+                optionsButton = makeButton(which, 628.f, 391.f, kPauseRowLayer);
+                quitToMenuButton = makeButton(which, 628.f, 421.f, kPauseRowLayer);
+                break;
+            case YesPicture:
+                menuYesButton = makeButton(which, 580.f, 375.f, kTopLayer);
+                exitYesButton = makeButton(which, 580.f, 620.f, kTopLayer);
+                break;
+            case NoPicture:
+                menuNoButton = makeButton(which, 687.f, 375.f, kTopLayer);
+                exitNoButton = makeButton(which, 687.f, 620.f, kTopLayer);
+                break;
+            case DonePicture: doneButton = makeButton(which, 620.f, 440.f, kTopLayer); break;
+            case PlusPicture:
+                musicUpButton = makeButton(which, 748.f, 323.f, kTopLayer);
+                soundUpButton = makeButton(which, 748.f, 378.f, kTopLayer);
+                break;
+            case MinusPicture:
+                musicDownButton = makeButton(which, 667.f, 323.f, kTopLayer);
+                soundDownButton = makeButton(which, 667.f, 378.f, kTopLayer);
+                break;
+            case PlayPicture: playButton = makeButton(which, 628.f, 490.f, kMainMenuLayer); break;
+            case InstructionsPicture:
+                instructionsButton = makeButton(which, 650.f, 550.f, kMainMenuLayer);
+                break;
+            case CreditsPicture:
+                creditsButton = makeButton(which, 625.f, 605.f, kMainMenuLayer);
+                break;
+            case QuitPicture: quitButton = makeButton(which, 626.f, 670.f, kMainMenuLayer); break;
+            case BackPicture: backButton = makeButton(which, 100.f, 600.f, kTopLayer); break;
+            case PagePicture:
+                nextPageButton = makeButton(which, 1225.f, 665.f, kTopLayer);
+                previousPageButton = makeButton(which, 50.f, 665.f, kTopLayer);
+                // The arrow points right; mirrored it points back.
+                previousPageButton->entity.sprite.setScale(-1.f, 1.f);
+                break;
+            case PictureCount: break;
+        }
+    }
+    buildTexts();
+    buildPictures();
+    buildMistakeMarks();
+    reset();
+    hudActive = false;
+}
+
+std::unique_ptr<Button> UserInterface::makeButton(Picture picture, float x, float y, int layer) {
+    // The click sound only plays in the mouse model (Button::isHit).
+    auto button = std::make_unique<Button>(buttonPictures[picture], pointer, x, y, &sounds);
+    button->entity.layer = layer;
+    return button;
+}
+
+void UserInterface::buildTexts() {
+    const sf::Font& font = game.boldFont;
+    placeText(scoreText, font, 50, {60.f, 60.f}, 298);
+    placeText(eggCountText, font, 40, {60.f, 655.f}, 299);
+    placeText(adultCountText, font, 23, kAdultCountPosition, 299);
+    placeText(gameOverScoreText, font, 25, kGameOverScorePosition, 299);
+    placeText(gameOverYearsText, font, 25, kYearsPosition, 299);
+    placeText(musicVolumeText, font, 20, {686.f, 310.f}, 299);
+    placeText(soundVolumeText, font, 20, {686.f, 365.f}, 299);
+}
+
+void UserInterface::buildPictures() {
+    yearSignTexture.load("yearCompletedSign.png");
+    yearSign.setPicture(yearSignTexture, true);
+    yearSign.originMode = OriginMode::Centre;
+    yearSign.applyOrigin();
+    yearSign.setPosition(kYearSignParked.x, kYearSignParked.y);
+    yearSign.layer = kYearSignLayer;
+
+    gameOverBoardTexture.load("gameOverScoreboard.png");
+    gameOverBoard.setPicture(gameOverBoardTexture, true);
+    gameOverBoard.originMode = OriginMode::Centre;
+    gameOverBoard.applyOrigin();
+    gameOverBoard.setPosition(kBoardPosition.x, kBoardPosition.y);
+    gameOverBoard.layer = kBoardLayer;
+
+    tapPromptTexture.load("Buttons/taptoProceedButton.png");
+    tapPrompt.setPicture(tapPromptTexture, true);
+    tapPrompt.originMode = OriginMode::Centre;
+    tapPrompt.applyOrigin();
+    tapPrompt.setPosition(kTapPromptPosition.x, kTapPromptPosition.y);
+    tapPrompt.sprite.setScale(kTapPromptScale, kTapPromptScale);
+    tapPrompt.layer = kTopLayer;
+}
+
+void UserInterface::buildMistakeMarks() {
+    mistakeMarkTexture.load("pelikornHeadMistake.png");
+    for (std::size_t i = 0; i < mistakeMarks.size(); ++i) {
+        SpriteEntity& mark = mistakeMarks[i];
+        mark.setPicture(mistakeMarkTexture, true);
+        mark.setPosition(kMarksBase.x + kMarkSpacing * static_cast<float>(i), kMarksBase.y);
+        mark.layer = kHudButtonLayer;
+    }
+}
+
+void UserInterface::reset() {
+    mainMenuActive = false;
+    tutorialActive = false;
+    creditsActive = false;
+    optionsActive = false;
+    pauseMenuActive = false;
+    confirmQuitToMenuActive = false;
+    confirmExitActive = false;
+    yearSignIn = false;
+    hudActive = true;
+    mistakes = 0;
+    refreshMistakeMarks();
+    score = 0.f;
+    // The sign's sprite stays where it is; only its travel restarts.
+    yearSignX = YearSignGoneX;
+    yearSignY = kYearSignY;
+}
+
+void UserInterface::addPoints(float amount, bool countsAsMistake, float x, float y) {
+    const float points = (game.difficultyYears / kYearBonus + 1.f) * amount;
+    score += points;
+    particles.spawnScore(points, x, y);
+    if (score < 0.f) score = 0.f;
+    if (points < 0.f && countsAsMistake) {
+        mistakes = std::clamp(mistakes + 1, 0, MistakeLimit);
+        refreshMistakeMarks();
+    }
+}
+
+void UserInterface::refreshMistakeMarks() {
+    for (std::size_t i = 0; i < mistakeMarks.size(); ++i)
+        mistakeMarks[i].sprite.setColor(static_cast<int>(i) < mistakes ? kMarkUsed : kMarkUnused);
+}
+
+void UserInterface::showNumber(TextEntity& text, NumberShown& shown, const char* label,
+                               long double value) {
+    if (shown.valid && shown.value == value) return;
+    shown.value = value;
+    shown.valid = true;
+    text.setString(label + formatNumber(value));
+}
+
+void UserInterface::update(float dt) {
+    if (hudActive) {
+        showNumber(scoreText, scoreShown, "", std::floor(score + 0.5f));
+        showNumber(eggCountText, eggCountShown, "", eggCount);
+        // Shown only on the game-over board, so it carries the board's label.
+        showNumber(adultCountText, adultCountShown, kAdultCountLabel, adultCount);
+    }
+    if (optionsActive) {
+        showNumber(musicVolumeText, musicVolumeShown, "", sounds.musicVolume());
+        showNumber(soundVolumeText, soundVolumeShown, "", sounds.soundVolume());
+    }
+    advanceButtons(dt);
+    moveYearSign(dt);
+}
+
+void UserInterface::advanceButtons(float dt) {
+    auto advance = [dt](std::initializer_list<Button*> buttons) {
+        for (Button* button : buttons) button->animation.update(dt);
+    };
+    if (hudActive) {
+        // Both in-play buttons step twice a frame; the cell they show holds.
+        advance({menuButton.get(), muteButton.get(), menuButton.get(), muteButton.get()});
+    }
+    if (mainMenuActive)
+        advance({playButton.get(), instructionsButton.get(), creditsButton.get(),
+                 quitButton.get()});
+    if (tutorialActive) advance({nextPageButton.get(), previousPageButton.get()});
+    if (creditsActive) advance({backButton.get()});
+    if (optionsActive)
+        advance({doneButton.get(), musicUpButton.get(), musicDownButton.get(),
+                 soundUpButton.get(), soundDownButton.get()});
+    if (pauseMenuActive)
+        advance({resumeButton.get(), restartButton.get(), optionsButton.get(),
+                 quitToMenuButton.get()});
+    if (confirmQuitToMenuActive) advance({menuYesButton.get(), menuNoButton.get()});
+    if (confirmExitActive) advance({exitYesButton.get(), exitNoButton.get()});
+}
+
+void UserInterface::moveYearSign(float dt) {
+    // In: slides right until it reaches its resting place. Out: slides on to
+    // the right, wherever it was, until it is out of view.
+    const float stopX = yearSignIn ? YearSignRestX : YearSignGoneX;
+    if (yearSignX >= stopX) {
+        yearSignX = stopX;
+        return;
+    }
+    yearSignX += kYearSignSpeed * dt;
+    yearSign.setPosition(yearSignX, yearSignY);
+}
+
+void UserInterface::pushHud(DrawLayers& layers) const {
+    layers.push(scoreText);
+    layers.push(eggCountText);
+    for (const SpriteEntity& mark : mistakeMarks) layers.push(mark);
+}
+
+void UserInterface::pushGameOver(DrawLayers& layers) {
+    if (game.gameOverTimer > kTapPromptDelay) layers.push(tapPrompt);
+    layers.push(gameOverBoard);
+    adultCountText.text.setPosition(kAdultCountPosition);
+    showNumber(adultCountText, adultCountShown, kAdultCountLabel, adultCount);
+    layers.push(adultCountText);
+    gameOverScoreText.text.setPosition(kGameOverScorePosition);
+    showNumber(gameOverScoreText, gameOverScoreShown, kScoreLabel, score);
+    layers.push(gameOverScoreText);
+    gameOverYearsText.text.setPosition(kYearsPosition);
+    showNumber(gameOverYearsText, yearsShown, kYearsLabel, game.yearsPassed);
+    layers.push(gameOverYearsText);
+}
+
+void UserInterface::draw(DrawLayers& layers) {
+    switch (game.state) {
+        case GameState::Title: layers.push(tapPrompt); break;
+        case GameState::Playing:
+        case GameState::YearCompleted:
+            layers.push(menuButton->entity);
+            layers.push(muteButton->entity);
+            pushHud(layers);
+            layers.push(yearSign);
+            break;
+        case GameState::GameOver: pushGameOver(layers); break;
+        case GameState::MainMenu:
+            layers.push(playButton->entity);
+            layers.push(instructionsButton->entity);
+            layers.push(creditsButton->entity);
+            layers.push(quitButton->entity);
+            break;
+        case GameState::Tutorial:
+            layers.push(nextPageButton->entity);
+            layers.push(previousPageButton->entity);
+            break;
+        case GameState::Credits: layers.push(backButton->entity); break;
+        case GameState::Options:
+            layers.push(doneButton->entity);
+            layers.push(musicUpButton->entity);
+            layers.push(soundUpButton->entity);
+            layers.push(musicDownButton->entity);
+            layers.push(soundDownButton->entity);
+            layers.push(musicVolumeText);
+            layers.push(soundVolumeText);
+            pushHud(layers);
+            layers.push(yearSign);
+            break;
+        case GameState::Paused:
+            layers.push(resumeButton->entity);
+            layers.push(restartButton->entity);
+            layers.push(optionsButton->entity);
+            layers.push(quitToMenuButton->entity);
+            pushHud(layers);
+            break;
+        case GameState::ConfirmQuitToMenu:
+            layers.push(menuYesButton->entity);
+            layers.push(menuNoButton->entity);
+            pushHud(layers);
+            break;
+        case GameState::ConfirmExit:
+            layers.push(exitYesButton->entity);
+            layers.push(exitNoButton->entity);
+            break;
+        default: break;
+    }
+}
