@@ -1,9 +1,9 @@
 """One round segment of the player's neck, 36 x 40, centred on (18, 20).
 
-Ten of them overlap along a curve. A hard outline round each would show as
-rings where they overlap, so the segment is shaded like a ball instead and only
-darkens to the outline colour at its very rim: the neck reads as one soft tube
-with a clear edge.
+Ten of them overlap along a curve. An outline, even a thin dark rim, shows
+as a string of beads where they overlap, so the segment is a soft ball that
+only shades towards the feather shadow at its rim: the neck reads as one
+soft tube.
 """
 import pelikorn
 from style import svg
@@ -11,8 +11,8 @@ from style import svg
 W, H = 36, 40
 # centred on the ellipse so the rim darkens all round; the focus sits up and
 # to the left, where the light comes from
-STOPS = [(0, "#ffffff"), (0.5, pelikorn.FEATHER), (0.76, pelikorn.FEATHER_SHADE),
-         (0.88, "#8d7762"), (1, pelikorn.LINE)]
+STOPS = [(0, "#ffffff"), (0.55, pelikorn.FEATHER), (0.85, pelikorn.FEATHER_SHADE),
+         (1, "#c4b29c")]
 ball = ('<radialGradient id="neck_ball" cx="0.5" cy="0.5" r="0.5" fx="0.38" fy="0.34">'
         + "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in STOPS)
         + "</radialGradient>")

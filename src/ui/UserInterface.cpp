@@ -11,9 +11,8 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace {
 // Loaded in this order; each button takes the picture loaded just before it.
-const std::array<const char*, UserInterface::PictureCount> kButtonPictureNames = {
+const std::array<const char*, UserInterface::PictureCount> UserInterface::buttonPictureNames = {
     "buttons/menubutton.png",        "buttons/muteButton1.png",
     "buttons/muteButton2.png",       "GameMenu/MenuButton.png",
     "GameMenu/yesButton.png",        "GameMenu/noButton.png",
@@ -24,6 +23,7 @@ const std::array<const char*, UserInterface::PictureCount> kButtonPictureNames =
     "tutorialButton.png",
 };
 
+namespace {
 // Layers: the main menu lies just over the title picture; the in-play buttons
 // share the marks' layer; the pause rows lie over the pause menu (298) and the
 // dialogs and options buttons over their pictures (299).
@@ -75,7 +75,7 @@ UserInterface::UserInterface(Game& game)
     // buttons.
     for (int index = 0; index < PictureCount; ++index) {
         const Picture which = static_cast<Picture>(index);
-        buttonPictures[index].load(kButtonPictureNames[index]);
+        buttonPictures[index].load(buttonPictureNames[index]);
         switch (which) {
             case MenuPicture: menuButton = makeButton(which, 1200.f, 75.f, kHudButtonLayer); break;
             case MuteOnPicture: muteButton = makeButton(which, 1070.f, 75.f, kHudButtonLayer); break;

@@ -37,6 +37,7 @@ public:
         PagePicture,
         PictureCount
     };
+    static const std::array<const char*, PictureCount> buttonPictureNames;
     static constexpr int MistakeLimit = 3;
     static constexpr float YearSignRestX = 650.f;
     static constexpr float YearSignGoneX = 1600.f;

@@ -5,6 +5,7 @@
 #include "audio/SoundBank.h"
 #include "kit/AssetPath.h"
 #include "support/TestGame.h"
+#include "ui/UserInterface.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -192,17 +193,7 @@ bool cellHasInk(const sf::Image& image, unsigned column, unsigned row) {
 }
 
 TEST(AssetFiles, ButtonPicturesHoldNormalLitAndPressedCells) {
-    const char* buttons[] = {
-        "buttons/menubutton.png",       "buttons/muteButton1.png",
-        "buttons/muteButton2.png",      "GameMenu/MenuButton.png",
-        "GameMenu/yesButton.png",       "GameMenu/noButton.png",
-        "OptionsMenu/Done.png",         "OptionsMenu/plus.png",
-        "OptionsMenu/minus.png",        "MainMenu/playButton.png",
-        "MainMenu/instructionsButton.png", "MainMenu/creditsButton.png",
-        "MainMenu/quitButton.png",      "Buttons/exitButton.png",
-        "tutorialButton.png",
-    };
-    for (const char* name : buttons) {
+    for (const char* name : UserInterface::buttonPictureNames) {
         sf::Image image;
         ASSERT_TRUE(image.loadFromFile(assetPath(name))) << name;
         EXPECT_EQ(image.getSize().x % 2, 0u) << name;

@@ -1,0 +1,303 @@
+#include "player/PlayerBird.h"
+
+#include "app/PointerInput.h"
+#include "audio/SoundBank.h"
+#include "effects/ParticleSystem.h"
+#include "kit/DrawLayers.h"
+#include "kit/Geometry.h"
+#include "kit/HitBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kPi = 3.141592654f;
+constexpr float kSoundSpread = 0.2f;
+constexpr float kAimFramesPerSecond = 15.f;
+constexpr float kRestFramesPerSecond = 20.f;
+
+const sf::Vector2f kBodyOrigin{10.f, 100.f};  // where the neck leaves the body
+const sf::Vector2f kHeadPivot{120.f, 70.f};
+const sf::Vector2f kNeckOrigin{18.f, 20.f};
+const sf::Vector2f kCrosshairOrigin{25.f, 25.f};
+constexpr float kPartScale = 0.5f;
+// The beak's catching point relative to the head pivot, in picture pixels.
+const sf::Vector2f kBeakOffset{-70.f, 40.f};
+// The catch box is this share of the head's on-screen width.
+constexpr float kCatchBoxShare = 0.8f;
+
+constexpr float kCarryPullShare = 0.9f;  // while carrying, the pull stops at 0.9 x maxPull
+constexpr float kLevelPull = 5.f;        // pulls this short keep the head level
+constexpr float kArrowLength = 2.f;      // arrow length and thickness, per unit of pull
+constexpr float kArrowThickness = 0.25f;
+constexpr sf::Uint8 kArrowAlpha = 204;
+const sf::Color kHidden{0, 0, 0, 0};
+
+// The pond the head can dip into.
+const sf::Vector2f kPondCentre{900.f, 1350.f};
+constexpr float kPondRadius = 900.f;
+constexpr float kSplashAboveY = 650.f;
+constexpr float kSplashLateShare = 0.3f;  // splash only in the last 30 % of the flight
+
+constexpr float kReturnRate = 10.f;      // per second, exponential approach
+constexpr float kRestSnapDistance = 3.f;  // strictly within this on both axes
+
+// The S wave's and the arch's heights, in units of the neck's length.
+constexpr float kSWaveHeight = 0.125f;
+constexpr float kArchHeight = 1.f / 3.f;
+constexpr float kLevelHeadBlend = 90.f;  // degrees of head tilt at which the arch is gone
+
+bool isZero(sf::Vector2f v) { return v.x == 0.f && v.y == 0.f; }
+}  // namespace
+
+PlayerBird::PlayerBird(SoundBank& sounds, HitBoxRegistry& hitBoxes, PointerInput& input,
+                       ParticleSystem& particles)
+    : catchBox(hitBoxes.createHeadBox()), sounds(sounds), input(input), particles(particles) {
+    bodyTexture.load("Pelikorn_player_body.png");
+    headTexture.load("Pelikorn_player_head_Animation.png");
+    crosshairTexture.load("crosshair.png");
+    arrowTexture.load("origonArrow.png");
+    neckTexture.load("Pelikorn_player_neck.png");
+
+    body.setPicture(bodyTexture, true);
+    body.sprite.setPosition(bodyPosition);
+    body.sprite.setOrigin(kBodyOrigin);
+    body.sprite.setScale(kPartScale, kPartScale);
+    body.layer = BodyLayer;
+
+    head.setPicture(headTexture, true);
+    head.sprite.setPosition(restPosition);
+    head.sprite.setOrigin(kHeadPivot);
+    head.sprite.setScale(HeadScale, HeadScale);
+    head.layer = HeadLayer;
+    headAnimation.entity = &head;
+    headAnimation.frameWidth = HeadFrameWidth;
+    headAnimation.frameHeight = HeadFrameHeight;
+    headAnimation.firstFrame = RestFrame;
+    headAnimation.frameCount = HeadFrameCount;
+    headAnimation.loop = true;
+    headAnimation.fps = 0.f;
+    headAnimation.applyFrame();
+
+    crosshair.setPicture(crosshairTexture, true);
+    crosshair.sprite.setPosition(restPosition);
+    crosshair.sprite.setOrigin(kCrosshairOrigin);
+    crosshair.sprite.setColor(kHidden);
+    crosshair.layer = CrosshairLayer;
+
+    arrow.setPicture(arrowTexture, true);
+    arrow.sprite.setOrigin(arrow.textureSize() / 2.f);
+    arrow.sprite.setPosition(restPosition);
+    arrow.sprite.setColor(kHidden);
+    arrow.layer = ArrowLayer;
+
+    for (int i = 0; i < NeckSegmentCount; ++i) {
+        NeckSegment& segment = neckSegments[static_cast<std::size_t>(i)];
+        segment.entity.setPicture(neckTexture, true);
+        segment.entity.sprite.setPosition(bodyPosition);
+        segment.entity.sprite.setOrigin(kNeckOrigin);
+        segment.entity.sprite.setScale(kPartScale, kPartScale);
+        segment.entity.layer = BodyLayer;
+        const float f = (static_cast<float>(i) + 0.5f) / NeckSegmentCount;
+        segment.sShape = {f, std::sin(-2.f * kPi * f) * kSWaveHeight};
+        segment.archShape = {f, std::sin(-kPi * f) * kArchHeight};
+    }
+
+    // Sized from the frame, not the loaded picture, so the beak still catches
+    // when the head picture is missing.
+    const float side = kCatchBoxShare * HeadFrameWidth * HeadScale;
+    catchBox.size = {side, side};
+    catchBox.origin = catchBox.size / 2.f;
+    catchBox.position = headPosition;
+    catchBox.round = true;
+    catchBox.active = true;
+
+    reset();
+}
+
+void PlayerBird::update(float dt, bool tapped) {
+    stateTime += dt;
+    switch (state) {
+        case PlayerState::Idle: updateIdle(tapped); break;
+        case PlayerState::Aiming: updateAiming(); break;
+        case PlayerState::Striking: updateStriking(); break;
+        case PlayerState::Returning: updateReturning(dt); break;
+    }
+    updatePose(dt);
+}
+
+void PlayerBird::updateIdle(bool tapped) {
+    headPosition = restPosition;
+    if (!tapped) return;
+    pressPoint = input.position();
+    state = PlayerState::Aiming;
+    showHeadFrame(AimFrame, kAimFramesPerSecond);
+    sounds.playVaried(Sfx::RubberBandPull, kSoundSpread);
+}
+
+float PlayerBird::pullLimit() const { return carrying ? kCarryPullShare * maxPull : maxPull; }
+
+void PlayerBird::updateAiming() {
+    // (0, 0) is no reading: the pull stays as it was.
+    const sf::Vector2f pointer = input.position();
+    if (!isZero(pointer)) pull = pressPoint - pointer;
+
+    const float length = vectorLength(pull);
+    pullLength = length;
+    const float limit = pullLimit();
+    if (length > limit) {
+        pull /= length / limit;
+        pullLength = limit;
+    }
+
+    headPosition = restPosition - pull;
+    targetPosition = restPosition + pull * (carrying ? carryStrikeFactor : strikeFactor);
+    crosshair.sprite.setPosition(targetPosition);
+
+    // The head faces where it will strike; the picture faces left.
+    if (pullLength > kLevelPull) {
+        if (pull.x < 0.f) {
+            headAngle = vectorAngle(-pull);
+            head.sprite.setScale(HeadScale, HeadScale);
+        } else {
+            headAngle = vectorAngle(pull);
+            head.sprite.setScale(-HeadScale, HeadScale);
+        }
+    } else {
+        head.sprite.setScale(HeadScale, HeadScale);
+        headAngle = 0.f;
+    }
+
+    // Green at no pull, red at the full pull.
+    const float strength = pullLength / maxPull;
+    arrow.sprite.setColor({static_cast<sf::Uint8>(255.f * strength),
+                           static_cast<sf::Uint8>(255.f * (1.f - strength)), 0, kArrowAlpha});
+    const sf::Vector2f arrowSize = arrow.textureSize();
+    if (arrowSize.x > 0.f && arrowSize.y > 0.f)
+        arrow.sprite.setScale(kArrowLength * pullLength / arrowSize.x,
+                              kArrowThickness * pullLength / arrowSize.y);
+    arrow.sprite.setRotation(vectorAngle(-pull));
+
+    if (input.pressHeld()) return;
+    if (vectorLength(pull) > CancelPull) {
+        stateTime = 0.f;
+        state = PlayerState::Striking;
+        sounds.playVaried(Sfx::Bojoing, kSoundSpread);
+        showHeadFrame(StrikeFrame, kAimFramesPerSecond);
+        pull = targetPosition - headPosition;
+        arrow.sprite.setColor(kHidden);
+    } else {
+        // Too short to be meant: back to rest; the arrow keeps its last look.
+        targetPosition = restPosition;
+        pull = {0.f, 0.f};
+        backToRest();
+    }
+}
+
+void PlayerBird::updateStriking() {
+    // The flight ends on the target even when the last frame runs past 0.3 s.
+    const float left = std::max(0.f, 1.f - stateTime / strikeDuration);
+    headPosition = targetPosition - pull * left;
+
+    const bool inPond = vectorLength(headPosition - kPondCentre) < kPondRadius;
+    if (!splashed && !carrying && inPond && headPosition.y < kSplashAboveY && left < kSplashLateShare) {
+        particles.spawnSplash(headPosition.x, headPosition.y, pull.x, pull.y);
+        sounds.playVaried(Sfx::Splash, kSoundSpread);
+        splashed = true;
+    }
+
+    if (headPosition.x > RightEdge) {
+        headPosition.x = RightEdge;
+        showHeadFrame(EdgeFrame, headAnimation.fps);
+    }
+    if (headPosition.y > BottomEdge) {
+        headPosition.y = BottomEdge;
+        showHeadFrame(EdgeFrame, headAnimation.fps);
+    }
+
+    if (stateTime > strikeDuration) {
+        splashed = false;
+        state = PlayerState::Returning;
+        // A beak stopped by the edge catches nothing.
+        const bool stopped = headPosition.x == RightEdge || headPosition.y == BottomEdge;
+        if (!carrying && !stopped) catchBox.active = true;
+    }
+}
+
+void PlayerBird::updateReturning(float dt) {
+    catchBox.active = false;
+    pull = restPosition - headPosition;
+    headPosition += pull * kReturnRate * dt;
+    if (std::abs(headPosition.x - restPosition.x) < kRestSnapDistance &&
+        std::abs(headPosition.y - restPosition.y) < kRestSnapDistance) {
+        targetPosition = restPosition;
+        pull = {0.f, 0.f};
+        backToRest();
+    }
+}
+
+void PlayerBird::backToRest() {
+    state = PlayerState::Idle;
+    showHeadFrame(RestFrame, kRestFramesPerSecond);
+    headAngle = 0.f;
+    head.sprite.setScale(HeadScale, HeadScale);
+}
+
+void PlayerBird::updatePose(float dt) {
+    const sf::Vector2f neck = headPosition - bodyPosition;
+    const float neckLength = vectorLength(neck);
+    const float neckAngle = std::fmod(vectorAngle(neck), 360.f);
+
+    // A level head pulled away from the body arches the neck; otherwise it
+    // bends as an S.
+    float archWeight = 0.f;
+    const bool outward = (pull.x > 0.f && (state == PlayerState::Aiming || state == PlayerState::Striking)) ||
+                         (pull.x < 0.f && state == PlayerState::Returning);
+    if (outward) {
+        const float tilt = headAngle > 180.f ? 360.f - headAngle : headAngle;
+        archWeight = 1.f - tilt / kLevelHeadBlend;
+    }
+    for (NeckSegment& segment : neckSegments) {
+        segment.offset = (segment.archShape * archWeight + segment.sShape * (1.f - archWeight)) * neckLength;
+        rotateVector(segment.offset, neckAngle);
+        segment.entity.sprite.setPosition(bodyPosition + segment.offset);
+    }
+
+    head.sprite.setRotation(headAngle);
+    head.sprite.setPosition(headPosition);
+    crosshair.sprite.setPosition(targetPosition);
+
+    const sf::Vector2f headScale = head.getScale();
+    sf::Vector2f beak{kBeakOffset.x * headScale.x, kBeakOffset.y * headScale.y};
+    rotateVector(beak, std::fmod(headAngle, 360.f));
+    catchBox.position = headPosition + beak;
+
+    headAnimation.update(dt);
+}
+
+void PlayerBird::showHeadFrame(int frame, float framesPerSecond) {
+    headAnimation.play(frame, 1, framesPerSecond);
+}
+
+void PlayerBird::draw(DrawLayers& layers) {
+    layers.push(body);
+    for (const NeckSegment& segment : neckSegments) layers.push(segment.entity);
+    layers.push(head);
+    layers.push(crosshair);
+    layers.push(arrow);
+}
+
+void PlayerBird::reset() {
+    arrow.sprite.setScale(0.f, 0.f);
+    pullLength = 0.f;
+    headPosition = restPosition;
+    head.sprite.setPosition(restPosition);
+    carrying = false;
+    head.sprite.setScale(HeadScale, HeadScale);
+    headAngle = 0.f;
+    head.sprite.setRotation(0.f);
+    state = PlayerState::Idle;
+    splashed = false;
+    showHeadFrame(RestFrame, kRestFramesPerSecond);
+    catchBox.active = false;
+}

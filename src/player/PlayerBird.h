@@ -1,0 +1,108 @@
+#pragma once
+
+#include "kit/Animation.h"
+#include "kit/Entity.h"
+#include "kit/TextureHandle.h"
+
+#include <SFML/System/Vector2.hpp>
+
+#include <array>
+
+class DrawLayers;
+class HitBoxRegistry;
+class ParticleSystem;
+class PointerInput;
+class SoundBank;
+struct HitBox;
+
+enum class PlayerState { Idle, Aiming, Striking, Returning };
+
+// One round piece of the neck and its place along the neck in the two shapes
+// the neck blends between, in units of the neck's length.
+struct NeckSegment {
+    SpriteEntity entity;
+    sf::Vector2f sShape;
+    sf::Vector2f archShape;
+    sf::Vector2f offset;  // from the body
+};
+
+// The player's pelikorn: a fixed body, a ten-piece neck and a head that works
+// like a slingshot. Press and drag to pull the head, let go to strike the
+// other way; the beak catches for the one update in which a strike ends.
+class PlayerBird {
+public:
+    static constexpr int NeckSegmentCount = 10;
+    static constexpr int BodyLayer = 220;  // the neck shares it, drawn over the body
+    static constexpr int HeadLayer = 291;
+    static constexpr int ArrowLayer = 290;
+    static constexpr int CrosshairLayer = 0;
+    static constexpr int HeadFrameWidth = 214;
+    static constexpr int HeadFrameHeight = 143;
+    static constexpr int HeadFrameCount = 6;
+    // Head frames.
+    static constexpr int RestFrame = 0;
+    static constexpr int AimFrame = 1;
+    static constexpr int StrikeFrame = 2;
+    static constexpr int EdgeFrame = 4;
+    static constexpr float HeadScale = 0.5f;
+    // The strike stops on these lines.
+    static constexpr float RightEdge = 1240.f;
+    static constexpr float BottomEdge = 680.f;
+    static constexpr float CancelPull = 15.f;  // a pull this short or shorter cancels
+
+    PlayerBird(SoundBank& sounds, HitBoxRegistry& hitBoxes, PointerInput& input,
+               ParticleSystem& particles);
+    PlayerBird(const PlayerBird&) = delete;
+    PlayerBird& operator=(const PlayerBird&) = delete;
+
+    // tapped: a new press began in this update.
+    void update(float dt, bool tapped);
+    void draw(DrawLayers& layers);
+    void reset();
+
+    // Read (and carrying written) by the items.
+    const float strikeDuration = 0.3f;
+    const float strikeFactor = 3.f;
+    const float carryStrikeFactor = 1.2f;
+    const float maxPull = 200.f;
+    const sf::Vector2f bodyPosition{980.f, 515.f};
+    const sf::Vector2f restPosition = bodyPosition + sf::Vector2f{-19.f, -165.f};
+
+    float stateTime = 0.f;
+    float headAngle = 0.f;
+    float pullLength = 0.f;
+    bool carrying = false;
+    bool splashed = false;
+    sf::Vector2f pressPoint;
+    sf::Vector2f headPosition = restPosition;
+    sf::Vector2f targetPosition = restPosition;
+    sf::Vector2f pull;
+    PlayerState state = PlayerState::Idle;
+    HitBox& catchBox;
+
+    TextureHandle bodyTexture;
+    TextureHandle headTexture;
+    TextureHandle crosshairTexture;
+    TextureHandle arrowTexture;
+    TextureHandle neckTexture;
+    SpriteEntity body;
+    SpriteEntity head;
+    SpriteEntity crosshair;
+    SpriteEntity arrow;
+    std::array<NeckSegment, NeckSegmentCount> neckSegments;
+    Animation headAnimation;
+
+private:
+    void updateIdle(bool tapped);
+    void updateAiming();
+    void updateStriking();
+    void updateReturning(float dt);
+    void updatePose(float dt);
+    void showHeadFrame(int frame, float framesPerSecond);
+    void backToRest();
+    float pullLimit() const;
+
+    SoundBank& sounds;
+    PointerInput& input;
+    ParticleSystem& particles;
+};
