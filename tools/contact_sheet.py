@@ -28,14 +28,17 @@ FRAMES = {
     "pelikorn_nestPieces.png": (416, None),   # two halves: back, front
 }
 # Every button picture is 2 x 2 cells of half its size: those named "...button..."
-# and these.
+# and these. The tap prompt is named like a button but is one whole picture.
 BUTTONS = {"OptionsMenu/Done.png", "OptionsMenu/minus.png", "OptionsMenu/plus.png"}
+WHOLE_PICTURES = {"Buttons/taptoProceedButton.png"}
 
 
 def frame_size(rel: str, size):
     if rel in FRAMES:
         w, h = FRAMES[rel]
         return w, (h if h is not None else size[1])
+    if rel in WHOLE_PICTURES:
+        return None
     if rel in BUTTONS or "button" in Path(rel).name.lower():
         return size[0] // 2, size[1] // 2
     return None

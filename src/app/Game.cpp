@@ -131,12 +131,6 @@ void Game::startNewGame() {
     yearsPassed = 0;
 }
 
-bool Game::anyTap() const {
-    if (model == PointerModel::Mouse) return pointer->pressHeld();
-    const sf::Vector2f p = pointer->position();
-    return p.x != 0.f || p.y != 0.f;
-}
-
 void Game::updateTitle(float dt) { userInterface->update(dt); }
 
 void Game::updatePlaying(float dt) {

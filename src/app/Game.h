@@ -83,8 +83,6 @@ private:
     using UpdateStep = void (Game::*)(float dt);
     using DrawStep = void (Game::*)();
 
-    bool anyTap() const;
-
     void updateTitle(float dt);
     void updatePlaying(float dt);
 

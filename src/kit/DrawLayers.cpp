@@ -3,6 +3,7 @@
 #include "kit/Entity.h"
 
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/GlResource.hpp>
 
 #include <algorithm>
 
@@ -15,9 +16,19 @@ bool hasPicture(const sf::Sprite& sprite) {
 }
 }  // namespace
 
+// SFML binds every texture under a short-lived context lock, and the first
+// lock taken while none is held allocates its bookkeeping. Holding one lock
+// from the first flush on makes the later ones free, so drawing a frame does
+// not allocate.
+struct DrawLayers::ContextHold : private sf::GlResource {
+    TransientContextLock lock;
+};
+
 DrawLayers::DrawLayers(sf::RenderTarget& target) : renderTarget(&target) {
     for (auto& layer : layers) layer.reserve(kInitialLayerCapacity);
 }
+
+DrawLayers::~DrawLayers() = default;
 
 void DrawLayers::append(int layer, const sf::Drawable* drawable) {
     // No caller uses a layer outside 0..300; clamping keeps a stray one visible.
@@ -32,6 +43,11 @@ void DrawLayers::push(const SpriteEntity& entity) {
 void DrawLayers::push(const TextEntity& entity) { append(entity.layer, &entity.text); }
 
 void DrawLayers::flush() {
+    if (!contextHold) {
+        // Taken while the target's own context is active, the lock borrows it.
+        renderTarget->setActive(true);
+        contextHold = std::make_unique<ContextHold>();
+    }
     for (auto& layer : layers) {
         for (const sf::Drawable* drawable : layer) renderTarget->draw(*drawable);
         layer.clear();

@@ -4,6 +4,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 struct SpriteEntity;
@@ -17,6 +18,9 @@ public:
     static constexpr int LayerCount = 301;
 
     explicit DrawLayers(sf::RenderTarget& target);
+    ~DrawLayers();
+    DrawLayers(const DrawLayers&) = delete;
+    DrawLayers& operator=(const DrawLayers&) = delete;
 
     // Queues the entity on its layer until the next flush; the entity must
     // live until then. A sprite without a usable picture is not queued, so a
@@ -35,6 +39,9 @@ public:
 private:
     void append(int layer, const sf::Drawable* drawable);
 
+    struct ContextHold;
+
     sf::RenderTarget* renderTarget;
     std::array<std::vector<const sf::Drawable*>, LayerCount> layers;
+    std::unique_ptr<ContextHold> contextHold;
 };
