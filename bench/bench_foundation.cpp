@@ -9,6 +9,8 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -18,6 +20,7 @@ constexpr unsigned kTargetSize = 1280;
 struct SpriteField {
     sf::Texture texture;
     std::vector<SpriteEntity> sprites;
+    std::vector<const SpriteEntity*> inLayerOrder;  // the order the queue draws them in
 
     explicit SpriteField(int count) {
         sf::Image image;
@@ -30,6 +33,9 @@ struct SpriteField {
             s.sprite.setPosition(static_cast<float>(i * 37 % 1200), static_cast<float>(i * 53 % 680));
             s.layer = i * 7 % DrawLayers::LayerCount;
         }
+        for (const SpriteEntity& s : sprites) inLayerOrder.push_back(&s);
+        std::stable_sort(inLayerOrder.begin(), inLayerOrder.end(),
+                         [](const SpriteEntity* a, const SpriteEntity* b) { return a->layer < b->layer; });
     }
 };
 
@@ -40,29 +46,8 @@ sf::RenderTexture& renderTarget() {
     return target;
 }
 
-// (a) The queue against drawing the same sprites straight away.
-void BM_DrawLayersPushAndFlush(benchmark::State& state) {
-    SpriteField field(static_cast<int>(state.range(0)));
-    DrawLayers layers(renderTarget());
-    for (auto _ : state) {
-        for (const SpriteEntity& s : field.sprites) layers.push(s);
-        layers.flush();
-        renderTarget().display();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_DrawLayersPushAndFlush)->Arg(100)->Arg(300)->Arg(1000);
-
-void BM_DirectDraw(benchmark::State& state) {
-    SpriteField field(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        for (const SpriteEntity& s : field.sprites) renderTarget().draw(s.sprite);
-        renderTarget().display();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_DirectDraw)->Arg(100)->Arg(300)->Arg(1000);
-
+// Start-up and per-frame memory run first: the many GL contexts the drawing
+// benchmarks leave behind would slow window creation down.
 // (b) Start-up: the loading screen and everything load() builds.
 void BM_GameConstructAndLoad(benchmark::State& state) {
     for (auto _ : state) {
@@ -90,6 +75,43 @@ void BM_PlayFrameAllocations(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
 }
 BENCHMARK(BM_PlayFrameAllocations)->Iterations(600);
+
+// (a) The queue against drawing the same sprites straight away, in the same
+// order, so both make the same picture. Both run in every iteration, in turns, so a busy machine slows them alike; the ratio
+// counter is the queue's time over the direct time.
+void BM_DrawLayersAgainstDirectDraw(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    SpriteField field(static_cast<int>(state.range(0)));
+    DrawLayers layers(renderTarget());
+    double queued = 0.0, direct = 0.0;
+    std::size_t round = 0;
+    auto timeQueued = [&] {
+        const auto start = Clock::now();
+        for (const SpriteEntity& s : field.sprites) layers.push(s);
+        layers.flush();
+        renderTarget().display();
+        queued += std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    auto timeDirect = [&] {
+        const auto start = Clock::now();
+        for (const SpriteEntity* s : field.inLayerOrder) renderTarget().draw(s->sprite);
+        renderTarget().display();
+        direct += std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        if (round++ % 2) {
+            timeQueued();
+            timeDirect();
+        } else {
+            timeDirect();
+            timeQueued();
+        }
+    }
+    state.counters["queued_us"] = queued / static_cast<double>(round) * 1e6;
+    state.counters["direct_us"] = direct / static_cast<double>(round) * 1e6;
+    state.counters["ratio"] = queued / direct;
+}
+BENCHMARK(BM_DrawLayersAgainstDirectDraw)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
