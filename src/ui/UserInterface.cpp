@@ -146,28 +146,37 @@ void UserInterface::buildTexts() {
     placeText(soundVolumeText, font, 20, {686.f, 365.f}, 299);
 }
 
+namespace {
+void placeCentred(TextureHandle& texture, SpriteEntity& entity, const char* name,
+                  sf::Vector2f position, int layer) {
+    texture.load(name);
+    entity.setPicture(texture, true);
+    entity.originMode = OriginMode::Centre;
+    entity.applyOrigin();
+    entity.setPosition(position.x, position.y);
+    entity.layer = layer;
+}
+}  // namespace
+
 void UserInterface::buildPictures() {
-    yearSignTexture.load("yearCompletedSign.png");
-    yearSign.setPicture(yearSignTexture, true);
-    yearSign.originMode = OriginMode::Centre;
-    yearSign.applyOrigin();
-    yearSign.setPosition(kYearSignParked.x, kYearSignParked.y);
-    yearSign.layer = kYearSignLayer;
-
-    gameOverBoardTexture.load("gameOverScoreboard.png");
-    gameOverBoard.setPicture(gameOverBoardTexture, true);
-    gameOverBoard.originMode = OriginMode::Centre;
-    gameOverBoard.applyOrigin();
-    gameOverBoard.setPosition(kBoardPosition.x, kBoardPosition.y);
-    gameOverBoard.layer = kBoardLayer;
-
-    tapPromptTexture.load("Buttons/taptoProceedButton.png");
-    tapPrompt.setPicture(tapPromptTexture, true);
-    tapPrompt.originMode = OriginMode::Centre;
-    tapPrompt.applyOrigin();
-    tapPrompt.setPosition(kTapPromptPosition.x, kTapPromptPosition.y);
+    placeCentred(yearSignTexture, yearSign, "yearCompletedSign.png", kYearSignParked,
+                 kYearSignLayer);
+    placeCentred(gameOverBoardTexture, gameOverBoard, "gameOverScoreboard.png", kBoardPosition,
+                 kBoardLayer);
+    placeCentred(tapPromptTexture, tapPrompt, "Buttons/taptoProceedButton.png",
+                 kTapPromptPosition, kTopLayer);
     tapPrompt.sprite.setScale(kTapPromptScale, kTapPromptScale);
-    tapPrompt.layer = kTopLayer;
+}
+
+std::array<const Button*, UserInterface::ButtonCount> UserInterface::allButtons() const {
+    return {menuButton.get(),       muteButton.get(),       playButton.get(),
+            instructionsButton.get(), creditsButton.get(),  quitButton.get(),
+            resumeButton.get(),     restartButton.get(),    optionsButton.get(),
+            quitToMenuButton.get(), menuYesButton.get(),    menuNoButton.get(),
+            exitYesButton.get(),    exitNoButton.get(),     doneButton.get(),
+            musicUpButton.get(),    musicDownButton.get(),  soundUpButton.get(),
+            soundDownButton.get(),  backButton.get(),       nextPageButton.get(),
+            previousPageButton.get()};
 }
 
 void UserInterface::buildMistakeMarks() {

@@ -61,6 +61,10 @@ public:
 
     const TextureHandle& picture(Picture which) const { return buttonPictures[which]; }
 
+    static constexpr std::size_t ButtonCount = 22;
+    // Every button, in the order they are built.
+    std::array<const Button*, ButtonCount> allButtons() const;
+
     // Screen flags, set and cleared by the game flow.
     bool hudActive = false;
     bool mainMenuActive = false;

@@ -57,15 +57,7 @@ struct ScreenRenderer {
             &ui.gameOverScoreText.text, &ui.gameOverYearsText.text, &ui.musicVolumeText.text,
             &ui.soundVolumeText.text};
         for (const SpriteEntity& mark : ui.mistakeMarks) all.insert(&mark.sprite);
-        for (const Button* b :
-             {ui.menuButton.get(), ui.muteButton.get(), ui.playButton.get(),
-              ui.instructionsButton.get(), ui.creditsButton.get(), ui.quitButton.get(),
-              ui.resumeButton.get(), ui.restartButton.get(), ui.optionsButton.get(),
-              ui.quitToMenuButton.get(), ui.menuYesButton.get(), ui.menuNoButton.get(),
-              ui.exitYesButton.get(), ui.exitNoButton.get(), ui.doneButton.get(),
-              ui.musicUpButton.get(), ui.musicDownButton.get(), ui.soundUpButton.get(),
-              ui.soundDownButton.get(), ui.backButton.get(), ui.nextPageButton.get(),
-              ui.previousPageButton.get()})
+        for (const Button* b : ui.allButtons())
             all.insert(&b->entity.sprite);
         return all;
     }

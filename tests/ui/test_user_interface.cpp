@@ -174,15 +174,7 @@ TEST(UserInterfaceDraw, EachStateQueuesItsListInOrder) {
                                 &ui.gameOverScoreText, &ui.gameOverYearsText, &ui.musicVolumeText,
                                 &ui.soundVolumeText})
         note(&e->text, e->layer);
-    for (const Button* b :
-         {ui.menuButton.get(), ui.muteButton.get(), ui.playButton.get(),
-          ui.instructionsButton.get(), ui.creditsButton.get(), ui.quitButton.get(),
-          ui.resumeButton.get(), ui.restartButton.get(), ui.optionsButton.get(),
-          ui.quitToMenuButton.get(), ui.menuYesButton.get(), ui.menuNoButton.get(),
-          ui.exitYesButton.get(), ui.exitNoButton.get(), ui.doneButton.get(),
-          ui.musicUpButton.get(), ui.musicDownButton.get(), ui.soundUpButton.get(),
-          ui.soundDownButton.get(), ui.backButton.get(), ui.nextPageButton.get(),
-          ui.previousPageButton.get()})
+    for (const Button* b : ui.allButtons())
         note(&b->entity.sprite, b->entity.layer);
 
     const struct {
