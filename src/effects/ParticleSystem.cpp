@@ -2,11 +2,11 @@
 
 #include "kit/DrawLayers.h"
 #include "kit/Geometry.h"
+#include "kit/NumberText.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -155,9 +155,7 @@ scoreParticle::scoreParticle(const TextureHandle& picture, const sf::Font& font,
     entity.applyOrigin();
     entity.layer = TopLayer;
 
-    char label[32];
-    std::snprintf(label, sizeof label, "%Lg", static_cast<long double>(amount));
-    text = TextEntity(label, font, TextSize);
+    text = TextEntity(formatNumber(amount), font, TextSize);
     text.originMode = OriginMode::Centre;
     text.applyOrigin();
     text.layer = TopLayer;

@@ -5,7 +5,7 @@
 #include "audio/SoundBank.h"
 #include "effects/ParticleSystem.h"
 #include "kit/DrawLayers.h"
-#include "ui/NumberText.h"
+#include "kit/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "kit/DrawLayers.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
-#include "ui/NumberText.h"
+#include "kit/NumberText.h"
 #include "ui/UserInterface.h"
 
 #include <gtest/gtest.h>

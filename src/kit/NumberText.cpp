@@ -1,4 +1,4 @@
-#include "ui/NumberText.h"
+#include "kit/NumberText.h"
 
 #include <cstdio>
 
