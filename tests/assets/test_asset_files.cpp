@@ -4,6 +4,8 @@
 #include "app/BuildSettings.h"
 #include "audio/SoundBank.h"
 #include "kit/AssetPath.h"
+#include "effects/ParticleSystem.h"
+#include "player/PlayerBird.h"
 #include "support/TestGame.h"
 #include "ui/UserInterface.h"
 
@@ -126,14 +128,16 @@ struct SheetGeometry {
 
 TEST(AssetFiles, SheetsAreWholeMultiplesOfTheirFramesWithEnoughFrames) {
     const SheetGeometry sheets[] = {
-        {"Pelikorn_player_head_Animation.png", 214, 143, 6, 0},
+        {"Pelikorn_player_head_Animation.png", PlayerBird::HeadFrameWidth, PlayerBird::HeadFrameHeight,
+         PlayerBird::HeadFrameCount, 0},
         {"hatchingAnimation.png", 256, 256, 10, 0},
         {"Hatchling_sheet.png", 254, 254, 9, 0},
         {"pelikornGrowupAnimation.png", 256, 472, 5, 0},
         // Row k holds kind k: two floating frames and the one in the beak.
         {"Item_sheet.png", 256, 256, 15, 3},
         {"enemyAnimation.png", 256, 256, 6, 0},
-        {"splashAnimation.png", 176, 114, 7, 0},
+        {"splashAnimation.png", splashParticle::FrameWidth, splashParticle::FrameHeight,
+         splashParticle::FrameCount, 0},
         // Two halves: the back of the nest and its 416-pixel front.
         {"pelikorn_nestPieces.png", 416, 0, 2, 2},
     };
