@@ -1,7 +1,10 @@
 #include "app/Game.h"
 
 #include "audio/SoundBank.h"
+#include "colony/Colony.h"
 #include "effects/ParticleSystem.h"
+#include "enemy/EnemyBird.h"
+#include "items/ItemField.h"
 #include "kit/AssetPath.h"
 #include "kit/DrawLayers.h"
 #include "kit/HitBox.h"
@@ -9,6 +12,7 @@
 #include "scenery/Scenery.h"
 #include "ui/UserInterface.h"
 
+#include <SFML/Audio/Listener.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 
 namespace {
@@ -16,6 +20,14 @@ const sf::Vector2f kViewCentre{640.f, 360.f};
 const sf::Vector2f kLogoPosition{640.f, 580.f};
 // Written as single-precision floats on purpose: a third, not exactly 1/3.
 constexpr float kEggCounterScale = 0.3333f;
+const sf::Vector2f kExitDialogPosition{640.f, 620.f};
+const sf::Vector2f kQuitToMenuDialogPosition{640.f, 375.f};
+constexpr float kGameOverTapDelay = 3.f;  // seconds before the board takes a tap
+constexpr int kEggsPerYear = 6;
+constexpr int kStolenEggPoints = -500;
+constexpr int kFrightenedFrame = 4;  // the hatchlings' reaction to a theft
+constexpr float kVolumeStep = 10.f;
+constexpr float kFullListenerVolume = 100.f;
 
 void loadFont(sf::Font& font, const std::string& name) {
     const std::string path = assetPath(name);
@@ -27,15 +39,15 @@ void loadFont(sf::Font& font, const std::string& name) {
 const std::array<Game::UpdateStep, GameState::Count> Game::updateSteps = {
     &Game::updateTitle,  // Title
     &Game::updatePlaying,  // Playing
-    nullptr,  // YearCompleted
-    nullptr,  // GameOver
-    nullptr,  // MainMenu
-    nullptr,  // Tutorial
-    nullptr,  // Credits
-    nullptr,  // Options
-    nullptr,  // Paused
-    nullptr,  // ConfirmQuitToMenu
-    nullptr,  // ConfirmExit
+    &Game::updateYearCompleted,  // YearCompleted
+    &Game::updateGameOver,  // GameOver
+    &Game::updateMainMenu,  // MainMenu
+    &Game::updateTutorial,  // Tutorial
+    &Game::updateCredits,  // Credits
+    &Game::updateOptions,  // Options
+    &Game::updatePaused,  // Paused
+    &Game::updateConfirmQuitToMenu,  // ConfirmQuitToMenu
+    &Game::updateConfirmExit,  // ConfirmExit
 };
 
 const std::array<Game::DrawStep, GameState::Count> Game::drawSteps = {
@@ -76,6 +88,10 @@ void Game::load() {
     userInterface = std::make_unique<UserInterface>(*this);
     hitBoxRegistry = std::make_unique<HitBoxRegistry>();
     playerBird = std::make_unique<PlayerBird>(*soundBank, *hitBoxRegistry, *pointer, *particleSystem);
+    nestColony = std::make_unique<Colony>(*hitBoxRegistry, *userInterface, *particleSystem, *soundBank);
+    enemyBird = std::make_unique<EnemyBird>(*hitBoxRegistry, *particleSystem, *userInterface);
+    itemField = std::make_unique<ItemField>(*hitBoxRegistry, *nestColony, *soundBank, *particleSystem,
+                                            *enemyBird, *playerBird);
     backdrop = std::make_unique<Scenery>();
 
     gameOverScreen.setup("gameoverScreen.png", {0.f, 0.f}, false, 297);
@@ -124,6 +140,9 @@ void Game::draw() {
 }
 
 void Game::startNewGame() {
+    nestColony->reset();
+    enemyBird->reset();
+    itemField->reset();
     userInterface->reset();
     playerBird->reset();
     gameOverTimer = 0.f;
@@ -131,21 +150,260 @@ void Game::startNewGame() {
     yearsPassed = 0;
 }
 
-void Game::updateTitle(float dt) { userInterface->update(dt); }
+// --- Pointer rules -----------------------------------------------------------
+
+bool Game::anyTap() const {
+    // The mouse model asks for a held press; the tap model for any reading
+    // away from the parked corner.
+    if (model == PointerModel::Mouse) return pointer->pressHeld();
+    const sf::Vector2f p = pointer->position();
+    return p.x != 0.f || p.y != 0.f;
+}
+
+bool Game::pressed(Button& button) {
+    // isHit runs for every button tested, so the mouse model's hover and
+    // pressed looks follow the pointer even while a press is disarmed.
+    if (!button.isHit() || !clickArmed) return false;
+    clickArmed = false;
+    return true;
+}
+
+void Game::disarmStrayPress() {
+    // A press that starts off the buttons cannot fire one by sliding onto it.
+    if (pointer->pressHeld()) clickArmed = false;
+}
+
+// --- Update steps, one per state ----------------------------------------------
+
+void Game::updateTitle(float dt) {
+    userInterface->update(dt);
+    if (anyTap()) {
+        state = GameState::MainMenu;
+        clickArmed = false;
+    }
+}
 
 void Game::updatePlaying(float dt) {
-    userInterface->hudActive = true;
-    // A press that no button took is the bird's tap, once per press.
-    if (pointer->pressHeld() && clickArmed) {
+    UserInterface& ui = *userInterface;
+    if (ui.mistakes >= UserInterface::MistakeLimit) {
+        // The rest of this update still runs; the board shows from the next draw.
+        state = GameState::GameOver;
+        gameOverTimer = 0.f;
+    }
+    if (nestColony->eggsRemaining == 0) enemyBird->mayAttack = false;
+    if (nestColony->hatchlingsInNest + nestColony->eggsRemaining == 0) {
+        endYear();
+        return;
+    }
+    ui.hudActive = true;
+    if (pressed(*ui.menuButton)) {
+        state = GameState::Paused;
+    } else if (pressed(*ui.muteButton)) {
+        toggleMute();
+    } else if (pointer->pressHeld() && clickArmed) {
+        // A press that no button took is the bird's tap, once per press.
         clickArmed = false;
         tapped = true;
     }
+    updateWorld(dt);
+}
+
+void Game::endYear() {
+    yearsPassed += 1;
+    difficultyYears += 1.f;
+    userInterface->yearSignX = UserInterface::YearSignEntryX;
+    state = GameState::YearCompleted;
+    enemyBird->reset();
+    enemyBird->difficulty = difficultyYears;
+}
+
+void Game::takeStolenEgg() {
+    if (!enemyBird->grabbedEgg) return;
+    if (nestColony->eggsRemaining >= 1) {
+        nestColony->removeEgg();
+        nestColony->setIdleFrame(kFrightenedFrame);
+        userInterface->addPoints(kStolenEggPoints, true, nestColony->eggStart.x, nestColony->eggStart.y);
+    } else {
+        enemyBird->carryingEgg = false;  // it flies off with nothing
+    }
+    enemyBird->grabbedEgg = false;
+}
+
+void Game::updateWorld(float dt) {
+    // The items rely on this order: the catch box is on only in the update in
+    // which a strike ends, and the items look for a catch in that same update.
     playerBird->update(dt, tapped);
+    enemyBird->update(dt);
+    takeStolenEgg();
+    nestColony->update(dt);
+    itemField->update(dt);
     backdrop->clouds.update(dt);
     backdrop->leftTree.update(dt);
     backdrop->rightTree.update(dt);
     userInterface->update(dt);
 }
+
+void Game::toggleMute() {
+    muted = !muted;
+    sf::Listener::setGlobalVolume(muted ? 0.f : kFullListenerVolume);
+    userInterface->muteButton->setPicture(
+        userInterface->picture(muted ? UserInterface::MutedPicture : UserInterface::MuteOnPicture));
+}
+
+void Game::updateYearCompleted(float dt) {
+    userInterface->update(dt);
+    nestColony->update(dt);
+    userInterface->yearSignIn = true;
+    if (!anyTap()) return;
+    // With a mouse the same press goes on into the bird's first pull.
+    if (model == PointerModel::Tap) clickArmed = false;
+    for (int egg = 0; egg < kEggsPerYear; ++egg) nestColony->addEgg();
+    state = GameState::Playing;
+    userInterface->yearSignIn = false;
+    nestColony->update(dt);
+}
+
+void Game::updateGameOver(float dt) {
+    userInterface->update(dt);
+    gameOverTimer += dt;
+    if (gameOverTimer <= kGameOverTapDelay || !anyTap()) return;
+    // With a mouse a press held since before the delay must be let go first.
+    if (model == PointerModel::Mouse && !clickArmed) return;
+    clickArmed = false;
+    state = GameState::MainMenu;
+    gameOverTimer = 0.f;
+    startNewGame();
+    userInterface->confirmQuitToMenuActive = false;
+    userInterface->hudActive = false;
+}
+
+void Game::updateMainMenu(float dt) {
+    UserInterface& ui = *userInterface;
+    tutorialPage = 1;
+    ui.update(dt);
+    ui.mainMenuActive = true;
+    if (pressed(*ui.playButton)) {
+        state = GameState::Playing;
+        ui.mainMenuActive = false;
+        startNewGame();
+    } else if (pressed(*ui.instructionsButton)) {
+        state = GameState::Tutorial;
+        ui.mainMenuActive = false;
+    } else if (pressed(*ui.creditsButton)) {
+        state = GameState::Credits;
+        ui.mainMenuActive = false;
+    } else if (pressed(*ui.quitButton)) {
+        yesNoDialog.entity.setPosition(kExitDialogPosition.x, kExitDialogPosition.y);
+        state = GameState::ConfirmExit;
+    } else {
+        disarmStrayPress();
+    }
+}
+
+void Game::updateTutorial(float dt) {
+    UserInterface& ui = *userInterface;
+    ui.update(dt);
+    ui.tutorialActive = true;
+    if (pressed(*ui.nextPageButton))
+        tutorialPage += 1;
+    else if (pressed(*ui.previousPageButton))
+        tutorialPage -= 1;
+    else
+        disarmStrayPress();
+    if (tutorialPage < 1 || tutorialPage > TutorialPageCount) {
+        state = GameState::MainMenu;
+        ui.tutorialActive = false;
+    }
+}
+
+void Game::updateCredits(float dt) {
+    UserInterface& ui = *userInterface;
+    ui.creditsActive = true;
+    ui.update(dt);
+    if (pressed(*ui.backButton)) {
+        state = GameState::MainMenu;
+        ui.creditsActive = false;
+    } else {
+        disarmStrayPress();
+    }
+}
+
+void Game::updateOptions(float dt) {
+    UserInterface& ui = *userInterface;
+    SoundBank& bank = *soundBank;
+    ui.optionsActive = true;
+    ui.update(dt);
+    if (pressed(*ui.doneButton)) {
+        state = GameState::Paused;
+        ui.optionsActive = false;
+    } else if (pressed(*ui.musicUpButton)) {
+        bank.setMusicVolume(bank.musicVolume() + kVolumeStep);
+    } else if (pressed(*ui.musicDownButton)) {
+        bank.setMusicVolume(bank.musicVolume() - kVolumeStep);
+    } else if (pressed(*ui.soundUpButton)) {
+        bank.setSoundVolume(bank.soundVolume() + kVolumeStep);
+    } else if (pressed(*ui.soundDownButton)) {
+        bank.setSoundVolume(bank.soundVolume() - kVolumeStep);
+    } else {
+        disarmStrayPress();
+    }
+}
+
+void Game::updatePaused(float dt) {
+    UserInterface& ui = *userInterface;
+    ui.pauseMenuActive = true;
+    ui.update(dt);
+    // The in-play menu button is not drawn here but still answers at its place.
+    if (pressed(*ui.menuButton) || pressed(*ui.resumeButton)) {
+        state = GameState::Playing;
+    } else if (pressed(*ui.restartButton)) {
+        state = GameState::Playing;
+        startNewGame();
+    } else if (pressed(*ui.optionsButton)) {
+        state = GameState::Options;
+    } else if (pressed(*ui.quitToMenuButton)) {
+        yesNoDialog.entity.setPosition(kQuitToMenuDialogPosition.x, kQuitToMenuDialogPosition.y);
+        state = GameState::ConfirmQuitToMenu;
+    } else {
+        disarmStrayPress();
+        return;
+    }
+    ui.pauseMenuActive = false;
+}
+
+void Game::updateConfirmQuitToMenu(float dt) {
+    UserInterface& ui = *userInterface;
+    ui.update(dt);
+    ui.confirmQuitToMenuActive = true;
+    if (pressed(*ui.menuYesButton)) {
+        state = GameState::MainMenu;
+        startNewGame();
+        ui.confirmQuitToMenuActive = false;
+        ui.hudActive = false;
+    } else if (pressed(*ui.menuNoButton)) {
+        state = GameState::Paused;
+        ui.confirmQuitToMenuActive = false;
+    } else {
+        disarmStrayPress();
+    }
+}
+
+void Game::updateConfirmExit(float dt) {
+    UserInterface& ui = *userInterface;
+    ui.update(dt);
+    ui.confirmExitActive = true;
+    if (pressed(*ui.exitYesButton)) {
+        ui.confirmExitActive = false;
+        renderWindow->close();  // the frame loop ends after this iteration
+    } else if (pressed(*ui.exitNoButton)) {
+        state = GameState::MainMenu;
+        ui.confirmExitActive = false;
+    } else {
+        disarmStrayPress();
+    }
+}
+
+// --- Draw steps, one per state --------------------------------------------------
 
 void Game::drawTitle() {
     layers->push(title.entity);
@@ -156,6 +414,9 @@ void Game::drawTitle() {
 void Game::drawPlayField() {
     backdrop->draw(*layers);
     layers->push(scoreBoard.entity);
+    nestColony->draw(*layers);
+    enemyBird->draw(*layers);
+    itemField->draw(*layers);
     playerBird->draw(*layers);
     const UserInterface& ui = *userInterface;
     // Play lies dimmed under a tutorial, the pause menu, its dialog and options.

@@ -12,13 +12,17 @@
 namespace sf {
 class RenderWindow;
 }
+class Colony;
 class DrawLayers;
+class EnemyBird;
 class HitBoxRegistry;
+class ItemField;
 class SoundBank;
 class ParticleSystem;
 class PlayerBird;
 class Scenery;
 class UserInterface;
+class Button;
 
 // Owns the whole game: fonts, sounds, pointer, every game object and the
 // fixed screen pictures. Built in two stages so that the loading screen shows
@@ -63,6 +67,9 @@ public:
     HitBoxRegistry& hitBoxes() { return *hitBoxRegistry; }
     ParticleSystem& particles() { return *particleSystem; }
     PlayerBird& player() { return *playerBird; }
+    Colony& colony() { return *nestColony; }
+    EnemyBird& enemy() { return *enemyBird; }
+    ItemField& items() { return *itemField; }
     Scenery& scenery() { return *backdrop; }
     UserInterface& ui() { return *userInterface; }
 
@@ -85,6 +92,26 @@ private:
 
     void updateTitle(float dt);
     void updatePlaying(float dt);
+    void updateYearCompleted(float dt);
+    void updateGameOver(float dt);
+    void updateMainMenu(float dt);
+    void updateTutorial(float dt);
+    void updateCredits(float dt);
+    void updateOptions(float dt);
+    void updatePaused(float dt);
+    void updateConfirmQuitToMenu(float dt);
+    void updateConfirmExit(float dt);
+
+    // The parts of a play update.
+    void endYear();
+    void takeStolenEgg();
+    void updateWorld(float dt);
+    void toggleMute();
+
+    // Pointer rules shared by the states.
+    bool anyTap() const;
+    bool pressed(Button& button);
+    void disarmStrayPress();
 
     void drawTitle();
     void drawPlayField();
@@ -110,6 +137,10 @@ private:
     // destroyed before it.
     std::unique_ptr<ParticleSystem> particleSystem;
     std::unique_ptr<PlayerBird> playerBird;
+    std::unique_ptr<Colony> nestColony;
+    std::unique_ptr<EnemyBird> enemyBird;
+    // Borrows the bird, the colony and the enemy, so it goes first.
+    std::unique_ptr<ItemField> itemField;
     std::unique_ptr<Scenery> backdrop;
     // Holds a reference to the particles, so it is destroyed before them.
     std::unique_ptr<UserInterface> userInterface;

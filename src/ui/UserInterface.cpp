@@ -218,6 +218,8 @@ void UserInterface::addPoints(float amount, bool countsAsMistake, float x, float
     }
 }
 
+float UserInterface::completedYears() const { return game.difficultyYears; }
+
 void UserInterface::refreshMistakeMarks() {
     for (std::size_t i = 0; i < mistakeMarks.size(); ++i)
         mistakeMarks[i].sprite.setColor(static_cast<int>(i) < mistakes ? kMarkUsed : kMarkUnused);

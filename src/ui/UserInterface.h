@@ -58,6 +58,8 @@ public:
     // counts a mistake for a negative award that asks for it.
     void addPoints(float amount, bool countsAsMistake, float x, float y);
     void refreshMistakeMarks();
+    // Years completed in this game, as the points and the enemy's speed scale with them.
+    float completedYears() const;
 
     const TextureHandle& picture(Picture which) const { return buttonPictures[which]; }
 
