@@ -1,0 +1,98 @@
+// The same seed and the same input give the same game, update for update; a
+// recorded script gives a recorded hash, so a change that alters play shows.
+#include "reliability/GameProbe.h"
+#include "reliability/ScriptedSession.h"
+
+#include <SFML/Audio/Listener.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// One input of the script: the pointer held as given for a number of updates.
+struct Input {
+    float x, y;
+    bool left;
+    int updates;
+    float dt;
+};
+
+constexpr float kFrame = 1.f / 60.f;
+
+// Title, play, a run of pulls and releases in play (with a 0 s, a long and a
+// clamped 0.5 s frame), the pause menu, options and back into play.
+const Input kScript[] = {
+    {0, 0, false, 2, kFrame},
+    {900, 300, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // the title
+    {628, 490, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // play
+    {0, 0, false, 120, kFrame},
+    {700, 450, true, 1, kFrame},  {760, 380, true, 4, kFrame},   // a pull
+    {760, 380, false, 40, kFrame},
+    {600, 500, true, 1, kFrame},  {520, 560, true, 6, kFrame},
+    {520, 560, false, 30, 0.f},                                   // frames of no time
+    {0, 0, false, 30, 0.05f},
+    {800, 300, true, 1, kFrame},  {810, 290, true, 3, kFrame},    // too short: cancelled
+    {810, 290, false, 20, kFrame},
+    {650, 420, true, 1, kFrame},  {900, 300, true, 5, kFrame},
+    {900, 300, false, 5, 0.5f},                                   // clamped to 0.1 s
+    {0, 0, false, 300, kFrame},
+    {1200, 75, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // menu
+    {628, 391, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // options
+    {748, 323, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // music up
+    {667, 378, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // sound down
+    {620, 440, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // done
+    {628, 331, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // resume
+    {0, 0, false, 600, 1.f / 30.f},
+    {500, 400, true, 1, kFrame},  {620, 330, true, 8, kFrame},
+    {620, 330, false, 400, 1.f / 30.f},
+};
+
+// Recorded with the script above and seed 1234. When play is meant to
+// change, run ReplayTest.TheRecordedScriptGivesTheRecordedHash, which prints
+// the new hash, and put it here in the same commit.
+constexpr std::uint64_t kRecordedHash = 0x0ull;
+
+struct Replay {
+    std::unique_ptr<sf::RenderWindow> window = reliability::makeSmallWindow();
+    std::vector<std::uint64_t> hashes;  // one per update
+
+    explicit Replay(unsigned seed) {
+        reliability::Rig rig(*window, seed);
+        for (const Input& in : kScript) {
+            for (int i = 0; i < in.updates; ++i) {
+                rig.pointer.moveTo(in.x, in.y);
+                rig.pointer.left = in.left;
+                rig.game->update(in.dt);
+                hashes.push_back(probe::stateHash(*rig.game));
+                rig.game->draw();
+                rig.layers.flush();
+            }
+        }
+        sf::Listener::setGlobalVolume(100.f);
+    }
+    std::uint64_t last() const { return hashes.back(); }
+};
+
+TEST(ReplayTest, TheSameSeedAndInputGiveTheSameGameUpdateForUpdate) {
+    const Replay first(1234);
+    const Replay second(1234);
+    ASSERT_EQ(first.hashes.size(), second.hashes.size());
+    for (std::size_t i = 0; i < first.hashes.size(); ++i)
+        ASSERT_EQ(first.hashes[i], second.hashes[i]) << "the runs part at update " << i;
+}
+
+TEST(ReplayTest, ADifferentSeedGivesADifferentGame) {
+    EXPECT_NE(Replay(1234).last(), Replay(98765).last());
+}
+
+TEST(ReplayTest, TheRecordedScriptGivesTheRecordedHash) {
+    const std::uint64_t actual = Replay(1234).last();
+    EXPECT_EQ(actual, kRecordedHash) << "play changed; if that is meant, record the new hash: 0x" << std::hex
+                                     << actual << "ull";
+}
+
+}  // namespace

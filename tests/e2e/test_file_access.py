@@ -1,0 +1,117 @@
+"""The main program, traced through the title and a menu, reads files only
+from its Assets folder and the system's own places (libraries, fonts, X, GL
+and audio configuration), writes nothing but the graphics driver's shader
+cache, and connects to nothing but the X server (and the audio system)."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from harness import Screen, check
+
+build = Path(sys.argv[1]).resolve()
+home = Path(tempfile.mkdtemp(prefix="orvane-home-"))
+trace = home.parent / f"{home.name}.strace"
+
+SYSTEM_READ = ("/usr/", "/lib/", "/lib64/", "/etc/", "/proc/", "/sys/", "/dev/", "/tmp/.X11-unix/")
+# Per-user configuration the X, GL and audio libraries look for.
+HOME_READ = (".cache/mesa_shader_cache", ".Xauthority", ".drirc", ".alsoftrc", ".config/alsoft.conf")
+HOME_WRITE = (".cache/mesa_shader_cache",)
+WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
+# The name-service cache the driver may look up, and fails to.
+ALLOWED_FAILED_CONNECT = ("/var/run/nscd/socket", "/run/nscd/socket")
+
+
+def tap(screen, x, y):
+    screen.xdotool("mousemove", x, y, "mousedown", 1)
+    time.sleep(0.3)
+    screen.xdotool("mouseup", 1)
+    time.sleep(0.8)
+
+
+def under(path, prefixes):
+    return any(path == p.rstrip("/") or path.startswith(p) for p in prefixes)
+
+
+def in_home(path, names):
+    return any(path == str(home / n) or path.startswith(str(home / n) + "/") for n in names)
+
+
+with Screen(1280, 720) as screen:
+    env = dict(screen.env, HOME=str(home))
+    env.pop("XDG_CONFIG_HOME", None)
+    env.pop("XDG_CACHE_HOME", None)
+    log = open(home.parent / f"{home.name}.log", "w+")
+    game = subprocess.Popen(["strace", "-f", "-qq", "-o", str(trace), "-e",
+                             "trace=openat,open,creat,connect,socket", str(build / "pelikorn")],
+                            cwd=build, env=env, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        time.sleep(8)
+        check(game.poll() is None, "the traced program is running")
+        tap(screen, 900, 300)   # the title
+        tap(screen, 625, 605)   # credits
+        tap(screen, 100, 600)   # back
+        screen.hold_key("Escape")
+        code = game.wait(timeout=20)
+        check(code == 0, f"Escape closes the traced program with exit code 0 (got {code})")
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+        log.close()
+
+lines = trace.read_text().splitlines()
+opens = re.compile(r'^\d+\s+(openat|open|creat)\((?:AT_FDCWD, |\d+, )?"((?:[^"\\]|\\.)*)"(?:, ([A-Z_|0-9]+))?')
+result_of = re.compile(r'=\s*(-?\d+)[^=]*$')
+connects = re.compile(r'^\d+\s+connect\(\d+, \{sa_family=(\w+)(.*?)\}')
+sockets = re.compile(r'^\d+\s+socket\((\w+),')
+
+read_outside, writes, bad_connects, bad_sockets, assets_read = [], [], [], [], 0
+for line in lines:
+    m = opens.match(line)
+    if m:
+        call, path, flags = m.group(1), m.group(2), m.group(3) or ""
+        r = result_of.search(line)
+        result = int(r.group(1)) if r else 0  # unfinished: the result comes later
+        absolute = os.path.normpath(path if path.startswith("/") else str(build / path))
+        writing = call == "creat" or any(f in flags.split("|") for f in WRITE_FLAGS)
+        if writing:
+            # Devices are opened read-write to talk to them, not to store anything.
+            if not (in_home(absolute, HOME_WRITE) or absolute.startswith("/dev/")):
+                writes.append(line)
+        elif path.startswith("Assets/"):
+            assets_read += result >= 0
+        elif not (under(absolute, SYSTEM_READ) or in_home(absolute, HOME_READ)):
+            read_outside.append(line)
+        continue
+    m = connects.match(line)
+    if m:
+        family, address = m.group(1), m.group(2)
+        r = result_of.search(line)
+        result = int(r.group(1)) if r else 0
+        if family != "AF_UNIX":
+            bad_connects.append(line)
+        elif "/tmp/.X11-unix/" in address or "pulse" in address:
+            pass
+        elif result < 0 and any(a in address for a in ALLOWED_FAILED_CONNECT):
+            pass
+        else:
+            bad_connects.append(line)
+        continue
+    m = sockets.match(line)
+    if m and m.group(1) not in ("AF_UNIX", "AF_LOCAL"):
+        bad_sockets.append(line)
+
+print(f"{len(lines)} traced calls, {assets_read} files read from Assets")
+check(len(lines) > 50 and assets_read > 50, "the trace holds the program's loads")
+check(not read_outside, "reads only from Assets and the system's places" +
+      "".join("\n   " + l for l in read_outside[:20]))
+check(not writes, "writes nothing but the shader cache" + "".join("\n   " + l for l in writes[:20]))
+check(not bad_connects, "connects only to the X server" + "".join("\n   " + l for l in bad_connects[:20]))
+check(not bad_sockets, "opens no network socket" + "".join("\n   " + l for l in bad_sockets[:20]))
+shutil.rmtree(home, ignore_errors=True)
+trace.unlink(missing_ok=True)

@@ -1,0 +1,69 @@
+"""Iconified during play and restored, the main program keeps running, still
+answers taps and closes on Escape with exit code 0. Plain Xvfb has no window
+manager to iconify a window, so iconifying is what a window manager does to
+it: the window is unmapped, loses focus and is mapped and focused again."""
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+from harness import Program, Screen, check, mean_difference
+
+build = Path(sys.argv[1])
+
+MENU_BUTTON = (1200, 75)   # the in-play menu button
+PLAY_BUTTON = (628, 490)
+
+
+def tap(screen, x, y):
+    screen.xdotool("mousemove", x, y, "mousedown", 1)
+    time.sleep(0.3)
+    screen.xdotool("mouseup", 1)
+    time.sleep(0.8)
+
+
+def map_state(screen, wid):
+    out = subprocess.run(["xwininfo", "-id", wid], env=screen.env, check=True,
+                         capture_output=True, text=True).stdout
+    return next(line.split(":")[1].strip() for line in out.splitlines() if "Map State" in line)
+
+
+with Screen(1280, 720) as screen:
+    game = Program(screen, build, "pelikorn")
+    try:
+        time.sleep(4)
+        wid = screen.xdotool("search", "--sync", "--name", "^Orvane$").split()[0]
+        tap(screen, 900, 300)
+        tap(screen, *PLAY_BUTTON)
+        time.sleep(1)
+        check(game.running(), "the program is playing")
+
+        for round_ in range(2):
+            screen.xdotool("windowunmap", "--sync", wid)
+            check(map_state(screen, wid) == "IsUnMapped", f"round {round_}: the window is iconified")
+            # A tap on the empty screen reaches no window.
+            tap(screen, 640, 400)
+            time.sleep(2)
+            check(game.running(), f"round {round_}: iconified, the program keeps running")
+            screen.xdotool("windowmap", "--sync", wid)
+            screen.xdotool("windowfocus", "--sync", wid)
+            time.sleep(1)
+            check(map_state(screen, wid) == "IsViewable", f"round {round_}: the window is restored")
+            check(game.running(), f"round {round_}: restored, the program keeps running")
+
+        # Where the pause menu opens; play alone moves little there.
+        box = (440, 250, 840, 470)
+        first = screen.screenshot("play-1").crop(box)
+        time.sleep(0.5)
+        second = screen.screenshot("play-2").crop(box)
+        tap(screen, *MENU_BUTTON)
+        paused = screen.screenshot("paused").crop(box)
+        motion = mean_difference(first, second)
+        change = mean_difference(second, paused)
+        check(change > motion + 5, f"after restoring, a tap on the menu button opens the pause menu "
+              f"(difference {change:.1f}, play alone {motion:.1f})")
+        screen.hold_key("Escape")
+        code = game.wait_exit(timeout=5)
+        check(code == 0, f"Escape closes with exit code 0 (got {code})")
+    finally:
+        game.stop()

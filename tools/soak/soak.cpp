@@ -1,0 +1,355 @@
+// Soak: a seeded random player drives the real game for a long run (presses,
+// drags, releases, taps on buttons and elsewhere, focus losses, minimised and
+// resized windows, frame times from 0 to 0.5 s) and checks the game's rules
+// after every update. It reports the screens and changes of screen it reached
+// and fails when the run stayed in a corner of the game.
+//
+//   soak [--updates N] [--seed S] [--draw-every K] [--min-states M]
+//
+// The player never answers "yes" to the exit question: that closes the
+// window and ends a real program, so the exit dialog is always left by "no".
+#include "reliability/GameProbe.h"
+#include "reliability/ScriptedSession.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A draw target that passes draws on to the window only on the frames the
+// soak shows; on the others the frame is queued and emptied like any frame,
+// without the cost of drawing it.
+class GatedTarget : public sf::RenderTarget {
+public:
+    explicit GatedTarget(sf::RenderWindow& window) : window(window) {
+        initialize();
+        setView(window.getView());
+    }
+    sf::Vector2u getSize() const override { return window.getSize(); }
+    bool setActive(bool active) override {
+        if (!drawing) return false;
+        return window.setActive(active) && sf::RenderTarget::setActive(active);
+    }
+    void open() { drawing = true; }
+    void close() {
+        if (drawing) sf::RenderTarget::setActive(false);
+        drawing = false;
+    }
+
+private:
+    sf::RenderWindow& window;
+    bool drawing = false;
+};
+
+long residentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4;
+}
+
+struct Options {
+    long updates = 100000;
+    unsigned seed = 1;
+    int drawEvery = 50;
+    int minStates = GameState::Count;
+};
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const char* value = argv[i + 1];
+        if (name == "--updates") o.updates = std::atol(value);
+        else if (name == "--seed") o.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+        else if (name == "--draw-every") o.drawEvery = std::max(1, std::atoi(value));
+        else if (name == "--min-states") o.minStates = std::atoi(value);
+        else {
+            std::fprintf(stderr, "usage: soak [--updates N] [--seed S] [--draw-every K] [--min-states M]\n");
+            std::exit(2);
+        }
+    }
+    return o;
+}
+
+// The random player. It holds a gesture over several updates: a press, a drag
+// and a release, like a finger would.
+class RandomPlayer {
+public:
+    RandomPlayer(unsigned seed, ScriptedPointer& pointer, Game& game) : random(seed), pointer(pointer), g(game) {}
+
+    float frameTime() {
+        const int kind = pick(100);
+        if (kind < 60) return 1.f / 60.f + uniform(-0.004f, 0.004f);
+        if (kind < 65) return 0.f;
+        if (kind < 90) return uniform(0.f, 0.1f);
+        return uniform(0.1f, 0.5f);
+    }
+
+    void act() {
+        window();
+        focus();
+        if (held > 0) {
+            if (--held == 0 || pick(100) < 8) {
+                pointer.left = false;
+                pointer.right = pick(100) < 3;
+                held = 0;
+            } else if (pick(100) < 40) {
+                moveTo(drag.x + uniform(-20.f, 20.f), drag.y + uniform(-20.f, 20.f));
+            }
+            return;
+        }
+        if (pick(100) < 35) return;  // a pause between gestures
+        pointer.right = false;
+        startGesture();
+    }
+
+private:
+    int pick(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+    float uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); }
+
+    void moveTo(float x, float y) { pointer.moveTo(x, y); }
+
+    void press(sf::Vector2f at, int frames, sf::Vector2f dragTo) {
+        moveTo(at.x, at.y);
+        // The exit question is always answered "no" (see the top of the file).
+        if (g.state == GameState::ConfirmExit && g.ui().exitYesButton->containsPointer()) {
+            const sf::Vector2f no = g.ui().exitNoButton->position;
+            moveTo(no.x, no.y);
+            dragTo = no;
+        }
+        pointer.left = true;
+        held = frames;
+        drag = dragTo;
+    }
+
+    void tapButton(const Button& b) { press(b.position, 1 + pick(3), b.position); }
+
+    sf::Vector2f anywhere() { return {uniform(-50.f, 1330.f), uniform(-50.f, 770.f)}; }
+
+    void startGesture() {
+        UserInterface& ui = g.ui();
+        const int roll = pick(100);
+        if (roll < 15) {
+            const sf::Vector2f p = anywhere();
+            press(p, 1 + pick(20), anywhere());
+            return;
+        }
+        switch (g.state) {
+            case GameState::MainMenu: {
+                const Button* choices[] = {ui.playButton.get(), ui.playButton.get(), ui.playButton.get(),
+                                           ui.playButton.get(), ui.instructionsButton.get(),
+                                           ui.creditsButton.get(), ui.quitButton.get()};
+                tapButton(*choices[pick(7)]);
+                break;
+            }
+            case GameState::Tutorial:
+                tapButton(pick(3) ? *ui.nextPageButton : *ui.previousPageButton);
+                break;
+            case GameState::Credits: tapButton(*ui.backButton); break;
+            case GameState::Options: {
+                const Button* choices[] = {ui.doneButton.get(), ui.musicUpButton.get(), ui.musicDownButton.get(),
+                                           ui.soundUpButton.get(), ui.soundDownButton.get()};
+                tapButton(*choices[pick(5)]);
+                break;
+            }
+            case GameState::Paused: {
+                const Button* choices[] = {ui.resumeButton.get(), ui.resumeButton.get(), ui.menuButton.get(),
+                                           ui.restartButton.get(), ui.optionsButton.get(),
+                                           ui.quitToMenuButton.get()};
+                tapButton(*choices[pick(6)]);
+                break;
+            }
+            case GameState::ConfirmQuitToMenu: tapButton(pick(2) ? *ui.menuYesButton : *ui.menuNoButton); break;
+            case GameState::ConfirmExit: tapButton(*ui.exitNoButton); break;
+            case GameState::Playing: playGesture(); break;
+            default: {  // title, year sign, game-over board: any tap
+                const sf::Vector2f p = anywhere();
+                press(p, 1 + pick(5), p);
+            }
+        }
+    }
+
+    // Mostly pulls that strike at an item, the nest or the enemy; now and
+    // then the menu or the mute button.
+    void playGesture() {
+        UserInterface& ui = g.ui();
+        const int roll = pick(100);
+        if (roll < 2) return tapButton(*ui.menuButton);
+        if (roll < 4) return tapButton(*ui.muteButton);
+        PlayerBird& bird = g.player();
+        sf::Vector2f target = anywhere();
+        const auto& items = g.items().items;
+        if (roll < 60 && !items.empty()) {
+            const auto& item = items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))];
+            if (item) target = item->position;
+        } else if (roll < 80) {
+            target = bird.carrying ? g.colony().nestPosition : g.enemy().position;
+        }
+        const float factor = bird.carrying ? bird.carryStrikeFactor : bird.strikeFactor;
+        const sf::Vector2f pull = (target - bird.restPosition) / factor;
+        const sf::Vector2f from{uniform(300.f, 1200.f), uniform(150.f, 700.f)};
+        press(from, 2 + pick(12), from - pull);
+    }
+
+    void window() {
+        const int roll = pick(20000);
+        if (roll == 0) pointer.size = {0, 0};  // minimised
+        else if (roll == 1) pointer.size = {640, 360};
+        else if (roll == 2) pointer.size = {1920, 1080};
+        else if (roll == 3) pointer.size = {1280, 720};
+        else if (roll == 4) pointer.size = {1000 + static_cast<unsigned>(pick(300)), 500 + static_cast<unsigned>(pick(300))};
+        else if (pointer.size.x == 0 && roll < 600) pointer.size = {1280, 720};  // restored
+    }
+
+    void focus() {
+        if (g.pointer->focused) {
+            if (pick(1000) == 0) g.pointer->focused = false;
+        } else if (pick(60) == 0) {
+            g.pointer->focused = true;
+        }
+    }
+
+    std::mt19937 random;
+    ScriptedPointer& pointer;
+    Game& g;
+    int held = 0;
+    sf::Vector2f drag;
+};
+
+const char* const kStateNames[GameState::Count] = {"Title",   "Playing", "YearCompleted", "GameOver",
+                                                   "MainMenu", "Tutorial", "Credits",     "Options",
+                                                   "Paused",  "ConfirmQuitToMenu", "ConfirmExit"};
+
+// The changes of screen a run must have seen to count.
+const std::pair<int, int> kMainTransitions[] = {
+    {GameState::Title, GameState::MainMenu},       {GameState::MainMenu, GameState::Playing},
+    {GameState::Playing, GameState::Paused},       {GameState::Paused, GameState::Playing},
+    {GameState::Paused, GameState::Options},       {GameState::Options, GameState::Paused},
+    {GameState::Playing, GameState::GameOver},     {GameState::GameOver, GameState::MainMenu},
+    {GameState::Playing, GameState::YearCompleted}, {GameState::YearCompleted, GameState::Playing},
+    {GameState::MainMenu, GameState::Tutorial},    {GameState::Tutorial, GameState::MainMenu},
+    {GameState::MainMenu, GameState::Credits},     {GameState::Credits, GameState::MainMenu},
+    {GameState::MainMenu, GameState::ConfirmExit}, {GameState::ConfirmExit, GameState::MainMenu},
+    {GameState::Paused, GameState::ConfirmQuitToMenu}, {GameState::ConfirmQuitToMenu, GameState::MainMenu},
+    {GameState::ConfirmQuitToMenu, GameState::Paused},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parse(argc, argv);
+    auto window = reliability::makeSmallWindow();
+    GatedTarget target(*window);
+    DrawLayers layers(target);
+    ScriptedPointer pointer;
+    std::srand(options.seed);
+    Game game(*window, layers, pointer);
+    layers.flush();
+    game.load();
+    RandomPlayer player(options.seed, pointer, game);
+    reliability::StateLog states;
+
+    const Clock::time_point start = Clock::now();
+    // Resident memory, sampled once the first minute (or the first fifth of
+    // a short run) is over.
+    std::vector<std::pair<double, double>> memory;  // (update, kB)
+    const long warmUp = options.updates / 5;
+    long maxParticles = 0;
+    std::size_t maxItems = 0;
+    for (long u = 0; u < options.updates; ++u) {
+        player.act();
+        const int before = game.state;
+        game.update(player.frameTime());
+        states.note(before, game.state);
+        std::string problem = probe::violation(game);
+        const bool show = u % options.drawEvery == 0;
+        if (show) target.open();
+        game.draw();
+        if (show) problem += probe::queueViolation(layers);
+        layers.flush();
+        if (show) {
+            target.close();
+            window->display();
+        }
+        if (!window->isOpen()) problem += "the window closed; ";
+        if (!problem.empty()) {
+            std::fprintf(stderr, "soak seed %u: update %ld, state %d: %s\n", options.seed, u, game.state,
+                         problem.c_str());
+            return 1;
+        }
+        maxParticles = std::max(maxParticles, static_cast<long>(game.particles().liveCount()));
+        maxItems = std::max(maxItems, game.items().items.size());
+        if (u % 1000 == 0) {
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            if (seconds > 60.0 || u >= warmUp) memory.emplace_back(static_cast<double>(u), residentKilobytes());
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+    std::printf("soak: seed %u, %ld updates in %.1f s (%.0f updates/s), drawn every %d\n", options.seed,
+                options.updates, seconds, options.updates / seconds, options.drawEvery);
+    std::printf("states reached (%d of %d):", states.statesSeen(), GameState::Count);
+    for (int s = 0; s < GameState::Count; ++s)
+        std::printf(" %s=%ld", kStateNames[s], states.visits[static_cast<std::size_t>(s)]);
+    std::printf("\ntransitions:");
+    for (int a = 0; a < GameState::Count; ++a)
+        for (int b = 0; b < GameState::Count; ++b)
+            if (states.saw(a, b))
+                std::printf(" %s>%s=%ld", kStateNames[a], kStateNames[b],
+                            states.transitions[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]);
+    std::printf("\nmost particles %ld, most items %zu, years passed %d, score %.0f\n", maxParticles, maxItems,
+                game.yearsPassed, game.ui().score);
+
+    // Least-squares slope of resident memory over the updates after warm-up.
+    double slope = 0.0;
+    if (memory.size() >= 2) {
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (const auto& [x, y] : memory) {
+            sx += x;
+            sy += y;
+            sxx += x * x;
+            sxy += x * y;
+        }
+        const double n = static_cast<double>(memory.size());
+        const double denominator = n * sxx - sx * sx;
+        if (denominator != 0.0) slope = (n * sxy - sx * sy) / denominator;
+        std::printf("resident memory: %.0f kB to %.0f kB after warm-up, slope %.1f kB per 100000 updates\n",
+                    memory.front().second, memory.back().second, slope * 100000.0);
+    }
+    std::printf("final state hash %016llx\n", static_cast<unsigned long long>(probe::stateHash(game)));
+
+    bool failed = false;
+    if (states.statesSeen() < options.minStates) {
+        std::fprintf(stderr, "soak: only %d screens reached, %d wanted\n", states.statesSeen(), options.minStates);
+        failed = true;
+    }
+    if (options.minStates >= GameState::Count) {
+        for (const auto& [from, to] : kMainTransitions)
+            if (!states.saw(from, to)) {
+                std::fprintf(stderr, "soak: never went from %s to %s\n", kStateNames[from], kStateNames[to]);
+                failed = true;
+            }
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    // A sanitizer's quarantine holds freed memory on purpose; elsewhere
+    // resident memory must stay flat (under 4 MB per 100000 updates).
+    constexpr double kSlopeLimitPerUpdate = 4096.0 / 100000.0;
+    if (memory.size() >= 10 && slope > kSlopeLimitPerUpdate) {
+        std::fprintf(stderr, "soak: resident memory keeps growing\n");
+        failed = true;
+    }
+#endif
+    return failed ? 1 : 0;
+}
