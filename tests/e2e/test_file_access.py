@@ -19,7 +19,10 @@ trace = home.parent / f"{home.name}.strace"
 
 SYSTEM_READ = ("/usr/", "/lib/", "/lib64/", "/etc/", "/proc/", "/sys/", "/dev/", "/tmp/.X11-unix/")
 # Per-user configuration the X, GL and audio libraries look for.
-HOME_READ = (".cache/mesa_shader_cache", ".Xauthority", ".drirc", ".alsoftrc", ".config/alsoft.conf")
+HOME_READ = (".cache/mesa_shader_cache", ".Xauthority", ".XCompose", ".Xdefaults", ".drirc", ".alsoftrc",
+             ".config/alsoft.conf")
+# OpenAL Soft also looks for a configuration beside the program.
+PROGRAM_READ = (str(build / "alsoft.conf"),)
 HOME_WRITE = (".cache/mesa_shader_cache",)
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
 # The name-service cache the driver may look up, and fails to.
@@ -27,7 +30,11 @@ ALLOWED_FAILED_CONNECT = ("/var/run/nscd/socket", "/run/nscd/socket")
 
 
 def tap(screen, x, y):
-    screen.xdotool("mousemove", x, y, "mousedown", 1)
+    # The pointer rests on the spot for a moment before the press, as a
+    # finger does; the game parks the cursor between presses.
+    screen.xdotool("mousemove", x, y)
+    time.sleep(0.2)
+    screen.xdotool("mousedown", 1)
     time.sleep(0.3)
     screen.xdotool("mouseup", 1)
     time.sleep(0.8)
@@ -38,13 +45,16 @@ def under(path, prefixes):
 
 
 def in_home(path, names):
-    return any(path == str(home / n) or path.startswith(str(home / n) + "/") for n in names)
+    # ".Xdefaults" also covers ".Xdefaults-<host name>".
+    return any(path.startswith(str(home / n)) for n in names)
 
 
 with Screen(1280, 720) as screen:
     env = dict(screen.env, HOME=str(home))
     env.pop("XDG_CONFIG_HOME", None)
-    env.pop("XDG_CACHE_HOME", None)
+    # Mesa takes its shader cache from here, or else from the password
+    # database's home folder rather than HOME.
+    env["XDG_CACHE_HOME"] = str(home / ".cache")
     log = open(home.parent / f"{home.name}.log", "w+")
     game = subprocess.Popen(["strace", "-f", "-qq", "-o", str(trace), "-e",
                              "trace=openat,open,creat,connect,socket", str(build / "pelikorn")],
@@ -85,7 +95,7 @@ for line in lines:
                 writes.append(line)
         elif path.startswith("Assets/"):
             assets_read += result >= 0
-        elif not (under(absolute, SYSTEM_READ) or in_home(absolute, HOME_READ)):
+        elif not (under(absolute, SYSTEM_READ) or in_home(absolute, HOME_READ) or absolute in PROGRAM_READ):
             read_outside.append(line)
         continue
     m = connects.match(line)
@@ -103,7 +113,8 @@ for line in lines:
             bad_connects.append(line)
         continue
     m = sockets.match(line)
-    if m and m.group(1) not in ("AF_UNIX", "AF_LOCAL"):
+    # The window library listens to the kernel's device events for joysticks.
+    if m and m.group(1) not in ("AF_UNIX", "AF_LOCAL") and "NETLINK_KOBJECT_UEVENT" not in line:
         bad_sockets.append(line)
 
 print(f"{len(lines)} traced calls, {assets_read} files read from Assets")

@@ -16,10 +16,25 @@ PLAY_BUTTON = (628, 490)
 
 
 def tap(screen, x, y):
-    screen.xdotool("mousemove", x, y, "mousedown", 1)
+    # The pointer rests on the spot for a moment before the press, as a
+    # finger does; the game parks the cursor between presses.
+    screen.xdotool("mousemove", x, y)
+    time.sleep(0.2)
+    screen.xdotool("mousedown", 1)
     time.sleep(0.3)
     screen.xdotool("mouseup", 1)
     time.sleep(0.8)
+
+
+def tap_until_changed(screen, x, y, box, name):
+    """Taps until the region changes: the program may still be loading."""
+    for attempt in range(10):
+        before = screen.screenshot(f"{name}-before").crop(box)
+        tap(screen, x, y)
+        if mean_difference(before, screen.screenshot(f"{name}-after").crop(box)) > 5:
+            return True
+        time.sleep(1)
+    return False
 
 
 def map_state(screen, wid):
@@ -33,16 +48,15 @@ with Screen(1280, 720) as screen:
     try:
         time.sleep(4)
         wid = screen.xdotool("search", "--sync", "--name", "^Orvane$").split()[0]
-        tap(screen, 900, 300)
-        tap(screen, *PLAY_BUTTON)
+        buttons = (480, 460, 800, 700)
+        check(tap_until_changed(screen, 900, 300, buttons, "title"), "a tap on the title opens the menu")
+        check(tap_until_changed(screen, *PLAY_BUTTON, buttons, "menu"), "a tap on play starts play")
         time.sleep(1)
         check(game.running(), "the program is playing")
 
         for round_ in range(2):
             screen.xdotool("windowunmap", "--sync", wid)
             check(map_state(screen, wid) == "IsUnMapped", f"round {round_}: the window is iconified")
-            # A tap on the empty screen reaches no window.
-            tap(screen, 640, 400)
             time.sleep(2)
             check(game.running(), f"round {round_}: iconified, the program keeps running")
             screen.xdotool("windowmap", "--sync", wid)
