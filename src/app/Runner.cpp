@@ -31,6 +31,7 @@ void pollEvents(sf::RenderWindow& window, PointerInput& pointer) {
 }  // namespace
 
 int runGame(const BuildSettings& settings) {
+    chooseAssetFolder();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     const unsigned width = settings.width ? settings.width : desktop.width;
     const unsigned height = settings.height ? settings.height : desktop.height;
