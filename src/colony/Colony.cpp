@@ -30,7 +30,8 @@ constexpr float kGrownPoints = 500.f;
 
 // Eggs and the hatch spot.
 constexpr float kSpotFramesPerSecond = 5.f;
-constexpr int kCrackFrameCount = 10;  // the whole hatching sequence, 0..9
+constexpr int kCrackingFrameCount = 6;  // 0..5: a whole egg cracking open
+constexpr int kCrackFrameCount = 10;    // the whole hatching sequence, 0..9
 constexpr int kSpotLayerBase = 3;     // + slot: just below that slot's body
 constexpr int kBodyLayerBase = 4;     // + slot
 constexpr float kGrowthPerSecond = 1.f / 6.f;  // the sliding egg grows by a third in 2 s
@@ -66,7 +67,6 @@ Hatchling::Hatchling(Colony& colony, HitBoxRegistry& hitBoxes, const TextureHand
     // From the frame size: a missing sheet leaves an empty rectangle.
     body.sprite.setOrigin(BodyFrameSize / 2.f, BodyFrameSize / 2.f);
     body.sprite.setScale(BodyScale, BodyScale);
-    body.layer = kSpotLayerBase;
 
     const float side = BodyFrameSize * BodyScale;
     hitBox.size = {side, side};
@@ -284,7 +284,7 @@ Colony::Colony(HitBoxRegistry& hitBoxes, UserInterface& ui, ParticleSystem& part
     hatchAnimation.fps = kSpotFramesPerSecond;
     hatchAnimation.loop = true;
     hatchAnimation.firstFrame = 0;
-    hatchAnimation.frameCount = HatchedFrame;
+    hatchAnimation.frameCount = kCrackingFrameCount;
     hatchAnimation.frame = 0;
     hatchAnimation.applyFrame();
     hatchSpot.layer = kSpotLayerBase;
