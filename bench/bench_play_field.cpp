@@ -22,8 +22,8 @@ using namespace bench;
 constexpr std::size_t kLiveParticles = 300;
 constexpr std::size_t kMostDrawables = 2000;
 constexpr int kWarmUpFrames = 120;
-constexpr int kPairs = 120;
-constexpr int kRepetitions = 5;
+constexpr int kPairs = 60;
+constexpr int kRepetitions = 3;
 constexpr int kMaxSpawnTries = 100;
 
 // A playing game held at its busiest.
