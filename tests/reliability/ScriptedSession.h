@@ -5,9 +5,11 @@
 // the pause menu and options, game over. The rules of GameProbe are checked
 // after every update and before every flush.
 #include "app/Game.h"
+#include "app/GameAssetList.h"
 #include "colony/Colony.h"
 #include "enemy/EnemyBird.h"
 #include "items/ItemField.h"
+#include "kit/AssetPreloader.h"
 #include "kit/DrawLayers.h"
 #include "player/PlayerBird.h"
 #include "reliability/GameProbe.h"
@@ -35,13 +37,16 @@ inline std::unique_ptr<sf::RenderWindow> makeSmallWindow() {
     return window;
 }
 
-// One program run: the game built on a shared window, seeded like TestGame.
+// One program run: the game built on a shared window, seeded like TestGame,
+// with its pictures and sounds decoded ahead on worker threads as the
+// programs do it.
 struct Rig {
     DrawLayers layers;
     ScriptedPointer pointer;
     std::unique_ptr<Game> game;
 
     Rig(sf::RenderWindow& window, unsigned seed, PointerModel model = PointerModel::Tap) : layers(window) {
+        const AssetPreloader preloader(gameAssetList());
         std::srand(seed);
         game = std::make_unique<Game>(window, layers, pointer, model);
         layers.flush();
