@@ -270,6 +270,11 @@ inline std::uint64_t stateHash(Game& g) {
     h.add(s.rightTree.swayAngle);
     h.add(g.sounds().musicVolume());
     h.add(g.sounds().soundVolume());
+    // Every effect plays at a drawn pitch: the voices follow the random draws.
+    for (int i = 0; i < Sfx::Count; ++i) {
+        h.add(g.sounds().sound(i).sound.getPitch());
+        h.add(g.colony().colonySounds.sound(i).sound.getPitch());
+    }
     return h.value;
 }
 
