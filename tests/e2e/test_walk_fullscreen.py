@@ -1,0 +1,205 @@
+"""The main program on a 1920x1080 screen, walked with taps through every
+screen around play: title, main menu, the five tutorial pages, credits, play,
+pause, options with a volume change, the quit-to-menu dialog and the exit
+dialog, which ends the program with exit code 0. Each step is checked against
+the picture the screen should show, with a control that must not match."""
+import sys
+import time
+from pathlib import Path
+
+from harness import (MATCH_LIMIT, Program, Screen, Walk, cell_box, check, expect_picture,
+                     picture, picture_difference, region_difference)
+
+build = Path(sys.argv[1])
+assets = build / "Assets"
+
+# Where things are, in view units.
+PLAY, INSTRUCTIONS, CREDITS, QUIT = (628, 490), (650, 550), (625, 605), (626, 670)
+MENU, MUTE = (1200, 75), (1070, 75)
+RESUME, OPTIONS, QUIT_TO_MENU = (628, 331), (628, 391), (628, 421)
+MENU_YES, MENU_NO = (580, 375), (687, 375)
+EXIT_YES, EXIT_NO = (580, 620), (687, 620)
+DONE, MUSIC_UP, MUSIC_DOWN = (620, 440), (748, 323), (667, 323)
+SOUND_UP, SOUND_DOWN = (748, 378), (667, 378)
+BACK, NEXT_PAGE, PREVIOUS_PAGE = (100, 600), (1225, 665), (50, 665)
+CENTRE, PROMPT = (640, 360), (640, 690)
+MUSIC_NUMBER = (684, 306, 731, 340)  # between music down and up
+SOUND_NUMBER = (684, 361, 731, 395)
+
+main_menu_buttons = [("play", "MainMenu/playButton.png", PLAY),
+                     ("instructions", "MainMenu/instructionsButton.png", INSTRUCTIONS),
+                     ("credits", "MainMenu/creditsButton.png", CREDITS),
+                     ("quit", "MainMenu/quitButton.png", QUIT)]
+pages = [picture(assets, f"Tutorials/tuto{k}.png") for k in range(1, 6)]
+pause_menu = picture(assets, "GameMenu/pausemenu.png")
+options_menu = picture(assets, "OptionsMenu/options menu.png")
+dialog = picture(assets, "GameMenu/yesnoMenu.png")
+credits_picture = picture(assets, "creditsPlaceholder.png")
+yes_cell = picture(assets, "GameMenu/yesButton.png", 0)
+no_cell = picture(assets, "GameMenu/noButton.png", 0)
+
+
+def button_boxes(*items):
+    """View boxes of button cells drawn over a picture."""
+    return [cell_box(picture(assets, name, 0), place) for name, place in items]
+
+
+tutorial_buttons = button_boxes(("tutorialButton.png", NEXT_PAGE), ("tutorialButton.png", PREVIOUS_PAGE))
+options_covered = button_boxes(("OptionsMenu/Done.png", DONE), ("OptionsMenu/plus.png", MUSIC_UP),
+                               ("OptionsMenu/minus.png", MUSIC_DOWN), ("OptionsMenu/plus.png", SOUND_UP),
+                               ("OptionsMenu/minus.png", SOUND_DOWN)) + [MUSIC_NUMBER, SOUND_NUMBER]
+
+
+def dialog_covered(y):
+    return button_boxes(("GameMenu/yesButton.png", (580, y)), ("GameMenu/noButton.png", (687, y)))
+
+
+def expect_main_menu(shot, control, label):
+    for name, file, place in main_menu_buttons:
+        expect_picture(shot, picture(assets, file, 0), place, f"{label}: the {name} button is shown",
+                       controls=[("on the screen before", control)])
+
+
+def expect_tutorial_page(shot, page, control):
+    rivals = [(f"page {k + 1}", pages[k]) for k in range(5) if k != page - 1]
+    expect_picture(shot, pages[page - 1], CENTRE, f"tutorial page {page} is shown",
+                   controls=rivals + [("on the screen before", control)], exclude=tutorial_buttons)
+
+
+def expect_play_field(shot, control, label):
+    expect_picture(shot, picture(assets, "buttons/menubutton.png", 0), MENU,
+                   f"{label}: the menu button of play is shown", controls=[("on the screen before", control)])
+    expect_picture(shot, picture(assets, "buttons/muteButton1.png", 0), MUTE,
+                   f"{label}: the mute button of play is shown", controls=[("on the screen before", control)])
+
+
+def expect_pause_menu(shot, control, label):
+    expect_picture(shot, pause_menu, CENTRE, f"{label}: the pause menu is shown",
+                   controls=[("options picture", options_menu), ("on the screen before", control)])
+
+
+def expect_dialog(shot, y, control, label):
+    expect_picture(shot, dialog, (640, y), f"{label}: the yes/no dialog is shown at y {y}",
+                   controls=[("on the screen before", control)], exclude=dialog_covered(y))
+    expect_picture(shot, yes_cell, (580, y), f"{label}: its yes button", controls=[("no button", no_cell)])
+    expect_picture(shot, no_cell, (687, y), f"{label}: its no button", controls=[("yes button", yes_cell)])
+
+
+started = time.monotonic()
+with Screen(1920, 1080) as screen:
+    game = Program(screen, build, "pelikorn")
+    try:
+        walk = Walk(screen, game, "walk-fullscreen", parks_cursor=True)
+        check(walk.size == (1920, 1080), f"the window fills the screen (got {walk.size})")
+
+        # The loading screen shows the title and logo too; the prompt comes with the title screen.
+        prompt = picture(assets, "Buttons/taptoProceedButton.png")
+        shot = walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
+        expect_picture(shot, prompt, PROMPT, "title: the tap prompt is shown", scale=0.8,
+                       controls=[("quit button", picture(assets, "MainMenu/quitButton.png", 0))])
+        expect_picture(shot, picture(assets, "nameLogo.png"), (640, 580), "title: the logo is shown",
+                       controls=[("instructions button", picture(assets, "MainMenu/instructionsButton.png", 0))])
+
+        walk.tap(640, 300)
+        shot, before = walk.shot("main-menu"), shot
+        expect_main_menu(shot, before, "after a tap on the title")
+
+        # Tutorial: page 1, next to 2, previous back to 1, then on to 5 and past it.
+        walk.tap(*INSTRUCTIONS)
+        shot, before = walk.shot("tutorial-1"), shot
+        expect_tutorial_page(shot, 1, before)
+        walk.tap(*NEXT_PAGE)
+        shot, before = walk.shot("tutorial-2"), shot
+        expect_tutorial_page(shot, 2, before)
+        walk.tap(*PREVIOUS_PAGE)
+        shot, before = walk.shot("tutorial-1-again"), shot
+        expect_tutorial_page(shot, 1, before)
+        for page in range(2, 6):
+            walk.tap(*NEXT_PAGE)
+            shot, before = walk.shot(f"tutorial-{page}"), shot
+            expect_tutorial_page(shot, page, before)
+        walk.tap(*NEXT_PAGE)
+        shot, before = walk.shot("menu-after-page-5"), shot
+        expect_main_menu(shot, before, "next on page 5")
+        # Entering again starts on page 1; previous there leads back to the menu.
+        walk.tap(*INSTRUCTIONS)
+        shot, before = walk.shot("tutorial-1-reentered"), shot
+        expect_tutorial_page(shot, 1, before)
+        walk.tap(*PREVIOUS_PAGE)
+        shot, before = walk.shot("menu-after-previous"), shot
+        expect_main_menu(shot, before, "previous on page 1")
+
+        walk.tap(*CREDITS)
+        shot, before = walk.shot("credits"), shot
+        expect_picture(shot, credits_picture, CENTRE, "the credits picture is shown",
+                       controls=[("title picture", picture(assets, "titlescreen.png")), ("on the screen before", before)],
+                       exclude=button_boxes(("Buttons/exitButton.png", BACK)))
+        expect_picture(shot, picture(assets, "Buttons/exitButton.png", 0), BACK, "credits: the back button",
+                       controls=[("on the screen before", before)])
+        walk.tap(*BACK)
+        shot, before = walk.shot("menu-after-credits"), shot
+        expect_main_menu(shot, before, "back from the credits")
+
+        walk.tap(*PLAY)
+        shot, before = walk.shot("play"), shot
+        expect_play_field(shot, before, "play")
+
+        walk.tap(*MENU)
+        shot, before = walk.shot("paused"), shot
+        expect_pause_menu(shot, before, "menu button in play")
+
+        walk.tap(*OPTIONS)
+        shot, before = walk.shot("options"), shot
+        expect_picture(shot, options_menu, CENTRE, "the options picture is shown",
+                       controls=[("pause picture", pause_menu), ("on the screen before", before)],
+                       exclude=options_covered)
+        walk.tap(*MUSIC_UP)
+        shot, before = walk.shot("options-music-up"), shot
+        changed = region_difference(shot, before, MUSIC_NUMBER)
+        unchanged = region_difference(shot, before, SOUND_NUMBER)
+        elsewhere = picture_difference(shot, options_menu, CENTRE, exclude=options_covered)
+        check(changed > 1 and unchanged < 0.5 and elsewhere < MATCH_LIMIT,
+              f"music up changes the music number only (difference there {changed:.2f}, "
+              f"at the sound number {unchanged:.2f}; options picture still {elsewhere:.1f})")
+        walk.tap(*SOUND_DOWN)
+        shot, before = walk.shot("options-sound-down"), shot
+        changed = region_difference(shot, before, SOUND_NUMBER)
+        unchanged = region_difference(shot, before, MUSIC_NUMBER)
+        check(changed > 1 and unchanged < 0.5,
+              f"sound down changes the sound number only (difference there {changed:.2f}, "
+              f"at the music number {unchanged:.2f})")
+
+        walk.tap(*DONE)
+        shot, before = walk.shot("paused-after-done"), shot
+        expect_pause_menu(shot, before, "done in options")
+
+        walk.tap(*QUIT_TO_MENU)
+        shot, before = walk.shot("quit-to-menu-dialog"), shot
+        expect_dialog(shot, 375, before, "quit to menu")
+        walk.tap(*MENU_NO)
+        shot, before = walk.shot("paused-after-no"), shot
+        expect_pause_menu(shot, before, "no in the quit-to-menu dialog")
+        walk.tap(*QUIT_TO_MENU)
+        shot, before = walk.shot("quit-to-menu-dialog-again"), shot
+        expect_dialog(shot, 375, before, "quit to menu again")
+        walk.tap(*MENU_YES)
+        shot, before = walk.shot("menu-after-yes"), shot
+        expect_main_menu(shot, before, "yes in the quit-to-menu dialog")
+
+        walk.tap(*QUIT)
+        shot, before = walk.shot("exit-dialog"), shot
+        expect_dialog(shot, 620, before, "quit in the main menu")
+        walk.tap(*EXIT_NO)
+        shot, before = walk.shot("menu-after-exit-no"), shot
+        expect_main_menu(shot, before, "no in the exit dialog")
+        walk.tap(*QUIT)
+        shot, before = walk.shot("exit-dialog-again"), shot
+        expect_dialog(shot, 620, before, "quit in the main menu again")
+        walk.press(*EXIT_YES)
+        time.sleep(0.2)
+        walk.release()
+        code = game.wait_exit(timeout=10)
+        check(code == 0, f"yes in the exit dialog ends the program with exit code 0 (got {code})")
+        print(f"walked in {time.monotonic() - started:.0f} s; screenshots in {walk.out}")
+    finally:
+        game.stop()
