@@ -384,3 +384,9 @@ def window_rms(rate, samples, start, length):
     if not part:
         return 0.0
     return (sum(s * s for s in part) / len(part)) ** 0.5
+
+
+def block_rms(rate, samples, block=0.1):
+    """RMS of each consecutive block of `block` seconds."""
+    size = max(1, int(rate * block))
+    return [window_rms(rate, samples, k * block, block) for k in range(len(samples) // size)]
