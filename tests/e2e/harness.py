@@ -178,6 +178,7 @@ def picture(assets, name, cell=None):
     return _pictures[key]
 
 
+MATCH_LIMIT = MATCH_LIMIT_DEFAULT = 12.0  # mean difference of a picture that is really shown
 _expected = {}
 
 
@@ -187,7 +188,10 @@ def _expected_picture(image, size, scale, offset, exclude, view_scale):
     key = (id(image), size, scale, offset, tuple(exclude), view_scale)
     if key not in _expected:
         from PIL import ImageDraw, ImageFilter
-        expected = image.resize(size, Image.BILINEAR)
+        # Drawn smaller, each pixel is the graphics card's linear sample of the
+        # texels around its centre: at half size, the mean of a 2x2 block.
+        shrunk = size[0] < image.width
+        expected = image.resize(size, Image.BOX if shrunk else Image.BILINEAR)
         alpha = image.getchannel("A")
         if alpha.getextrema() == (255, 255):
             mask = Image.new("L", size, 255)
@@ -237,13 +241,17 @@ def picture_difference(shot, image, centre, scale=1.0, exclude=()):
     return float(numpy.abs(seen - wanted)[inside].mean())
 
 
+def shows(image, centre, scale=1.0, exclude=(), limit=MATCH_LIMIT_DEFAULT):
+    """A test of a screenshot: does it show `image` at `centre`?"""
+    return lambda shot: picture_difference(shot, image, centre, scale, exclude) < limit
+
+
 def cell_box(image, centre, scale=1.0):
     """The view-unit box a picture covers when drawn centred on `centre`."""
     half_w, half_h = image.width * scale / 2, image.height * scale / 2
     return (centre[0] - half_w, centre[1] - half_h, centre[0] + half_w, centre[1] + half_h)
 
 
-MATCH_LIMIT = 12.0  # mean difference of a picture that is really shown
 
 
 def expect_picture(shot, image, centre, what, controls=(), scale=1.0, exclude=(),
@@ -277,6 +285,11 @@ class Walk:
     """Drives one program through its screens: taps and holds in view units,
     screenshots of its window kept in /tmp/orvane-e2e-<name>/ for a look."""
 
+    # A press must last through at least one frame and the pause after it
+    # through another (which re-arms the buttons); builds running beside the
+    # walk can stretch a frame to a few tenths of a second.
+    HOLD, SETTLE = 0.4, 0.8
+
     def __init__(self, screen, program, name, parks_cursor=False):
         self.screen, self.program = screen, program
         self.parks_cursor = parks_cursor  # the tap model's parking between presses
@@ -284,6 +297,15 @@ class Walk:
         shutil.rmtree(self.out, ignore_errors=True)
         self.out.mkdir(parents=True)
         self.count = 0
+        # Builds running beside the walk must not starve the game of frames, or
+        # a short press falls between two of them.
+        # Priority belongs to each thread: the renderer's and the mixer's too.
+        for pid in (screen.server.pid, program.process.pid):
+            for thread in os.listdir(f"/proc/{pid}/task"):
+                try:
+                    os.setpriority(os.PRIO_PROCESS, int(thread), -10)
+                except OSError:
+                    pass
         self.refresh_geometry()
 
     def refresh_geometry(self):
@@ -300,7 +322,7 @@ class Walk:
 
     def shot(self, label):
         """The window's pixels now, saved under a numbered name."""
-        image = self.screen.grab((self.x, self.y, self.x + self.width, self.y + self.height))
+        image = self.grab()
         self.count += 1
         image.save(self.out / f"{self.count:02d}-{label}.png", compress_level=1)
         return image
@@ -325,16 +347,18 @@ class Walk:
     def release(self, button=1):
         self.screen.xdotool("mouseup", button)
 
-    def tap(self, x, y, button=1, hold=0.2, settle=0.4):
+    def tap(self, x, y, button=1):
         """A press at a view point, held briefly, then time for the next screen.
-        Under the tap model the game re-arms only after a frame has seen the
-        cursor parked, so wait for the parking before the settling time."""
+        Under the tap model the parked cursor shows that a frame has run since
+        the release; the game re-arms in the frame after it."""
         self.press(x, y, button)
-        time.sleep(hold)
+        time.sleep(self.HOLD)
         self.release(button)
         if self.parks_cursor:
             self.wait_parked()
-        time.sleep(settle)
+            time.sleep(self.SETTLE / 2)
+        else:
+            time.sleep(self.SETTLE)
 
     def wait_parked(self, timeout=5.0):
         deadline = time.monotonic() + timeout
@@ -342,6 +366,47 @@ class Walk:
             if time.monotonic() > deadline:
                 raise RuntimeError("the game did not park the cursor after a press")
             time.sleep(0.02)
+
+    def tap_until(self, x, y, label, seen, button=1, attempts=3, timeout=5.0):
+        """Presses at a view point and holds until seen(screenshot) says the next
+        screen is up, then lets go; returns that screenshot. On a loaded machine
+        a frame can take most of a second, so a press can fall before the game
+        has re-armed; such a press is made again (and said so) up to `attempts`
+        times. One press fires at most one action, however long it is held."""
+        for attempt in range(1, attempts + 1):
+            self.press(x, y, button)
+            deadline = time.monotonic() + timeout
+            while True:
+                time.sleep(0.1)
+                image = self.grab()
+                if seen(image) or time.monotonic() > deadline:
+                    break
+            self.release(button)
+            if self.parks_cursor:
+                self.wait_parked()
+            time.sleep(self.SETTLE / 2)
+            if seen(image):
+                break
+            print(f"note: {label}: the press at {x},{y} was not taken (attempt {attempt})")
+        self.count += 1
+        image.save(self.out / f"{self.count:02d}-{label}.png", compress_level=1)
+        return image
+
+    def tap_to_exit(self, x, y, button=1, attempts=3, timeout=5.0):
+        """Presses a button that should end the program, held until it has;
+        returns the exit code, or None if it kept running."""
+        for attempt in range(1, attempts + 1):
+            self.press(x, y, button)
+            code = self.program.wait_exit(timeout)
+            self.release(button)
+            if code is not None:
+                return code
+            print(f"note: the press at {x},{y} did not end the program (attempt {attempt})")
+            time.sleep(self.SETTLE)
+        return None
+
+    def grab(self):
+        return self.screen.grab((self.x, self.y, self.x + self.width, self.y + self.height))
 
     def pointer(self):
         out = self.screen.xdotool("getmouselocation", "--shell")

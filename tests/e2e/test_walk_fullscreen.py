@@ -8,7 +8,7 @@ import time
 from pathlib import Path
 
 from harness import (MATCH_LIMIT, Program, Screen, Walk, cell_box, check, expect_picture,
-                     picture, picture_difference, region_difference)
+                     picture, picture_difference, region_difference, shows)
 
 build = Path(sys.argv[1])
 assets = build / "Assets"
@@ -52,6 +52,25 @@ options_covered = button_boxes(("OptionsMenu/Done.png", DONE), ("OptionsMenu/plu
 
 def dialog_covered(y):
     return button_boxes(("GameMenu/yesButton.png", (580, y)), ("GameMenu/noButton.png", (687, y)))
+
+
+in_main_menu = shows(picture(assets, "MainMenu/playButton.png", 0), PLAY)
+in_play = shows(picture(assets, "buttons/menubutton.png", 0), MENU)
+in_pause_menu = shows(pause_menu, CENTRE)
+in_options = shows(options_menu, CENTRE, exclude=options_covered)
+in_credits = shows(credits_picture, CENTRE, exclude=button_boxes(("Buttons/exitButton.png", BACK)))
+
+
+def on_page(page):
+    return shows(pages[page - 1], CENTRE, exclude=tutorial_buttons)
+
+
+def number_changed(before, box):
+    return lambda shot: region_difference(shot, before, box) > 1
+
+
+def dialog_at(y):
+    return shows(dialog, (640, y), exclude=dialog_covered(y))
 
 
 def expect_main_menu(shot, control, label):
@@ -100,105 +119,79 @@ with Screen(1920, 1080) as screen:
         expect_picture(shot, picture(assets, "nameLogo.png"), (640, 580), "title: the logo is shown",
                        controls=[("instructions button", picture(assets, "MainMenu/instructionsButton.png", 0))])
 
-        walk.tap(640, 300)
-        shot, before = walk.shot("main-menu"), shot
+        shot, before = walk.tap_until(640, 300, "main-menu", in_main_menu), shot
         expect_main_menu(shot, before, "after a tap on the title")
 
         # Tutorial: page 1, next to 2, previous back to 1, then on to 5 and past it.
-        walk.tap(*INSTRUCTIONS)
-        shot, before = walk.shot("tutorial-1"), shot
+        shot, before = walk.tap_until(*INSTRUCTIONS, "tutorial-1", on_page(1)), shot
         expect_tutorial_page(shot, 1, before)
-        walk.tap(*NEXT_PAGE)
-        shot, before = walk.shot("tutorial-2"), shot
+        shot, before = walk.tap_until(*NEXT_PAGE, "tutorial-2", on_page(2)), shot
         expect_tutorial_page(shot, 2, before)
-        walk.tap(*PREVIOUS_PAGE)
-        shot, before = walk.shot("tutorial-1-again"), shot
+        shot, before = walk.tap_until(*PREVIOUS_PAGE, "tutorial-1-again", on_page(1)), shot
         expect_tutorial_page(shot, 1, before)
         for page in range(2, 6):
-            walk.tap(*NEXT_PAGE)
-            shot, before = walk.shot(f"tutorial-{page}"), shot
+            shot, before = walk.tap_until(*NEXT_PAGE, f"tutorial-{page}", on_page(page)), shot
             expect_tutorial_page(shot, page, before)
-        walk.tap(*NEXT_PAGE)
-        shot, before = walk.shot("menu-after-page-5"), shot
+        shot, before = walk.tap_until(*NEXT_PAGE, "menu-after-page-5", in_main_menu), shot
         expect_main_menu(shot, before, "next on page 5")
         # Entering again starts on page 1; previous there leads back to the menu.
-        walk.tap(*INSTRUCTIONS)
-        shot, before = walk.shot("tutorial-1-reentered"), shot
+        shot, before = walk.tap_until(*INSTRUCTIONS, "tutorial-1-reentered", on_page(1)), shot
         expect_tutorial_page(shot, 1, before)
-        walk.tap(*PREVIOUS_PAGE)
-        shot, before = walk.shot("menu-after-previous"), shot
+        shot, before = walk.tap_until(*PREVIOUS_PAGE, "menu-after-previous", in_main_menu), shot
         expect_main_menu(shot, before, "previous on page 1")
 
-        walk.tap(*CREDITS)
-        shot, before = walk.shot("credits"), shot
+        shot, before = walk.tap_until(*CREDITS, "credits", in_credits), shot
         expect_picture(shot, credits_picture, CENTRE, "the credits picture is shown",
                        controls=[("title picture", picture(assets, "titlescreen.png")), ("on the screen before", before)],
                        exclude=button_boxes(("Buttons/exitButton.png", BACK)))
         expect_picture(shot, picture(assets, "Buttons/exitButton.png", 0), BACK, "credits: the back button",
                        controls=[("on the screen before", before)])
-        walk.tap(*BACK)
-        shot, before = walk.shot("menu-after-credits"), shot
+        shot, before = walk.tap_until(*BACK, "menu-after-credits", in_main_menu), shot
         expect_main_menu(shot, before, "back from the credits")
 
-        walk.tap(*PLAY)
-        shot, before = walk.shot("play"), shot
+        shot, before = walk.tap_until(*PLAY, "play", in_play), shot
         expect_play_field(shot, before, "play")
 
-        walk.tap(*MENU)
-        shot, before = walk.shot("paused"), shot
+        shot, before = walk.tap_until(*MENU, "paused", in_pause_menu), shot
         expect_pause_menu(shot, before, "menu button in play")
 
-        walk.tap(*OPTIONS)
-        shot, before = walk.shot("options"), shot
+        shot, before = walk.tap_until(*OPTIONS, "options", in_options), shot
         expect_picture(shot, options_menu, CENTRE, "the options picture is shown",
                        controls=[("pause picture", pause_menu), ("on the screen before", before)],
                        exclude=options_covered)
-        walk.tap(*MUSIC_UP)
-        shot, before = walk.shot("options-music-up"), shot
+        shot, before = walk.tap_until(*MUSIC_UP, "options-music-up", number_changed(shot, MUSIC_NUMBER)), shot
         changed = region_difference(shot, before, MUSIC_NUMBER)
         unchanged = region_difference(shot, before, SOUND_NUMBER)
         elsewhere = picture_difference(shot, options_menu, CENTRE, exclude=options_covered)
         check(changed > 1 and unchanged < 0.5 and elsewhere < MATCH_LIMIT,
               f"music up changes the music number only (difference there {changed:.2f}, "
               f"at the sound number {unchanged:.2f}; options picture still {elsewhere:.1f})")
-        walk.tap(*SOUND_DOWN)
-        shot, before = walk.shot("options-sound-down"), shot
+        shot, before = walk.tap_until(*SOUND_DOWN, "options-sound-down", number_changed(shot, SOUND_NUMBER)), shot
         changed = region_difference(shot, before, SOUND_NUMBER)
         unchanged = region_difference(shot, before, MUSIC_NUMBER)
         check(changed > 1 and unchanged < 0.5,
               f"sound down changes the sound number only (difference there {changed:.2f}, "
               f"at the music number {unchanged:.2f})")
 
-        walk.tap(*DONE)
-        shot, before = walk.shot("paused-after-done"), shot
+        shot, before = walk.tap_until(*DONE, "paused-after-done", in_pause_menu), shot
         expect_pause_menu(shot, before, "done in options")
 
-        walk.tap(*QUIT_TO_MENU)
-        shot, before = walk.shot("quit-to-menu-dialog"), shot
+        shot, before = walk.tap_until(*QUIT_TO_MENU, "quit-to-menu-dialog", dialog_at(375)), shot
         expect_dialog(shot, 375, before, "quit to menu")
-        walk.tap(*MENU_NO)
-        shot, before = walk.shot("paused-after-no"), shot
+        shot, before = walk.tap_until(*MENU_NO, "paused-after-no", in_pause_menu), shot
         expect_pause_menu(shot, before, "no in the quit-to-menu dialog")
-        walk.tap(*QUIT_TO_MENU)
-        shot, before = walk.shot("quit-to-menu-dialog-again"), shot
+        shot, before = walk.tap_until(*QUIT_TO_MENU, "quit-to-menu-dialog-again", dialog_at(375)), shot
         expect_dialog(shot, 375, before, "quit to menu again")
-        walk.tap(*MENU_YES)
-        shot, before = walk.shot("menu-after-yes"), shot
+        shot, before = walk.tap_until(*MENU_YES, "menu-after-yes", in_main_menu), shot
         expect_main_menu(shot, before, "yes in the quit-to-menu dialog")
 
-        walk.tap(*QUIT)
-        shot, before = walk.shot("exit-dialog"), shot
+        shot, before = walk.tap_until(*QUIT, "exit-dialog", dialog_at(620)), shot
         expect_dialog(shot, 620, before, "quit in the main menu")
-        walk.tap(*EXIT_NO)
-        shot, before = walk.shot("menu-after-exit-no"), shot
+        shot, before = walk.tap_until(*EXIT_NO, "menu-after-exit-no", in_main_menu), shot
         expect_main_menu(shot, before, "no in the exit dialog")
-        walk.tap(*QUIT)
-        shot, before = walk.shot("exit-dialog-again"), shot
+        shot, before = walk.tap_until(*QUIT, "exit-dialog-again", dialog_at(620)), shot
         expect_dialog(shot, 620, before, "quit in the main menu again")
-        walk.press(*EXIT_YES)
-        time.sleep(0.2)
-        walk.release()
-        code = game.wait_exit(timeout=10)
+        code = walk.tap_to_exit(*EXIT_YES)
         check(code == 0, f"yes in the exit dialog ends the program with exit code 0 (got {code})")
         print(f"walked in {time.monotonic() - started:.0f} s; screenshots in {walk.out}")
     finally:

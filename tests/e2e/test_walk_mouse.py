@@ -8,7 +8,7 @@ import time
 from pathlib import Path
 
 from harness import (MATCH_LIMIT, Program, Screen, Walk, check, expect_picture, picture,
-                     picture_difference, read_wav, region_difference, block_rms)
+                     picture_difference, read_wav, region_difference, block_rms, shows)
 
 build = Path(sys.argv[1])
 assets = build / "Assets"
@@ -32,6 +32,15 @@ def cells(name):
     return [picture(assets, name, cell) for cell in (NORMAL, LIT, PRESSED)]
 
 
+def looks(name, place, cell):
+    """A test of a screenshot: does the button show this cell?"""
+    return shows(picture(assets, name, cell), place, limit=CELL_LIMIT)
+
+
+def number_changed(before):
+    return lambda shot: region_difference(shot, before, MUSIC_NUMBER) > 1
+
+
 def expect_cell(shot, name, place, cell, what):
     looks = cells(name)
     rivals = [(f"cell {other}", looks[other]) for other in (NORMAL, LIT, PRESSED) if other != cell]
@@ -52,85 +61,82 @@ with Screen(1600, 1000) as screen:
         expect_picture(shot, prompt, PROMPT, "title: the tap prompt is shown", scale=0.8,
                        controls=[("quit button", picture(assets, "MainMenu/quitButton.png", 0))])
 
-        walk.tap(640, 300)
+        shot = walk.tap_until(640, 300, "main-menu", looks("MainMenu/playButton.png", PLAY, NORMAL))
         # The mouse rests on the play button: lit; the others stay normal.
         walk.hover(*PLAY)
-        time.sleep(0.4)
-        shot = walk.shot("main-menu-hover-play")
+        shot = walk.wait_for("main-menu-hover-play", looks("MainMenu/playButton.png", PLAY, LIT), timeout=5)
         expect_cell(shot, "MainMenu/playButton.png", PLAY, LIT, "main menu: play is lit under the mouse")
         expect_cell(shot, "MainMenu/instructionsButton.png", INSTRUCTIONS, NORMAL,
                     "main menu: instructions, not under the mouse, looks normal")
         walk.hover(640, 250)
-        time.sleep(0.4)
-        shot = walk.shot("main-menu-mouse-off")
+        shot = walk.wait_for("main-menu-mouse-off", looks("MainMenu/playButton.png", PLAY, NORMAL), timeout=5)
         expect_cell(shot, "MainMenu/playButton.png", PLAY, NORMAL, "main menu: play looks normal again once the mouse left")
 
         # The right button presses buttons too.
-        walk.tap(*PLAY, button=3)
-        shot, before = walk.shot("play"), shot
-        expect_picture(shot, picture(assets, "buttons/menubutton.png", 0), MENU,
-                       "the right button on play starts play (the menu button of play shows)",
+        menu_button = picture(assets, "buttons/menubutton.png", 0)
+        shot, before = walk.tap_until(*PLAY, "play", shows(menu_button, MENU), button=3), shot
+        expect_picture(shot, menu_button, MENU, "the right button on play starts play (the menu button of play shows)",
                        controls=[("on the screen before", before)])
 
         time.sleep(1.0)
         mute_at = time.monotonic()
-        walk.tap(*MUTE)
-        time.sleep(2.0)
-        shot = walk.shot("muted")
+        walk.tap_until(*MUTE, "muting", lambda s: looks("buttons/muteButton2.png", MUTE, NORMAL)(s)
+                       or looks("buttons/muteButton2.png", MUTE, LIT)(s))
+        time.sleep(1.5)
+        shot = walk.wait_for("muted", looks("buttons/muteButton2.png", MUTE, LIT), timeout=5)
         expect_picture(shot, picture(assets, "buttons/muteButton2.png", LIT), MUTE,
                        "muted: the mute button shows its muted picture, lit",
                        controls=[("unmuted picture", picture(assets, "buttons/muteButton1.png", LIT))],
                        limit=CELL_LIMIT)
         unmute_at = time.monotonic()
-        walk.tap(*MUTE, button=3)
-        time.sleep(2.5)
-        shot = walk.shot("unmuted")
+        walk.tap_until(*MUTE, "unmuting", lambda s: looks("buttons/muteButton1.png", MUTE, NORMAL)(s)
+                       or looks("buttons/muteButton1.png", MUTE, LIT)(s), button=3)
+        time.sleep(2.0)
+        shot = walk.wait_for("unmuted", looks("buttons/muteButton1.png", MUTE, LIT), timeout=5)
         expect_picture(shot, picture(assets, "buttons/muteButton1.png", LIT), MUTE,
                        "unmuted (right button): the mute button shows its first picture again",
                        controls=[("muted picture", picture(assets, "buttons/muteButton2.png", LIT))],
                        limit=CELL_LIMIT)
 
-        walk.tap(*MENU)
-        walk.tap(*OPTIONS)
-        shot = walk.shot("options")
-        expect_picture(shot, picture(assets, "OptionsMenu/options menu.png"), CENTRE,
-                       "options are shown", exclude=[(545, 290, 790, 470)],
-                       controls=[("pause picture", picture(assets, "GameMenu/pausemenu.png"))])
+        options_menu = picture(assets, "OptionsMenu/options menu.png")
+        pause_menu = picture(assets, "GameMenu/pausemenu.png")
+        options_covered = [(545, 290, 790, 470)]  # its buttons and numbers
+        walk.tap_until(*MENU, "paused", shows(pause_menu, CENTRE))
+        shot = walk.tap_until(*OPTIONS, "options", shows(options_menu, CENTRE, exclude=options_covered))
+        expect_picture(shot, options_menu, CENTRE, "options are shown", exclude=options_covered,
+                       controls=[("pause picture", pause_menu)])
         # Music from 50 down to 0 in five presses, left and right alternately.
         for step in range(5):
-            walk.tap(*MUSIC_DOWN, button=1 if step % 2 == 0 else 3)
-            after = walk.shot(f"music-down-{step + 1}")
+            after = walk.tap_until(*MUSIC_DOWN, f"music-down-{step + 1}", number_changed(shot),
+                                   button=1 if step % 2 == 0 else 3)
             changed = region_difference(after, shot, MUSIC_NUMBER)
             check(changed > 1, f"music down {step + 1} changes the number shown (difference {changed:.2f})")
             shot = after
 
         # With the music at 0 and play frozen, the only sound is a button's click.
         walk.hover(*MUSIC_DOWN)
-        time.sleep(1.5)
-        shot = walk.shot("options-hover-music-down")
+        shot = walk.wait_for("options-hover-music-down", looks("OptionsMenu/minus.png", MUSIC_DOWN, LIT), timeout=5)
         expect_cell(shot, "OptionsMenu/minus.png", MUSIC_DOWN, LIT, "options: music down is lit under the mouse")
+        time.sleep(1.0)
         click_at = time.monotonic()
         walk.press(*MUSIC_DOWN)
-        time.sleep(0.3)
-        shot = walk.shot("options-hold-music-down")
+        shot = walk.wait_for("options-hold-music-down", looks("OptionsMenu/minus.png", MUSIC_DOWN, PRESSED),
+                             timeout=5, interval=0.1)
         expect_cell(shot, "OptionsMenu/minus.png", MUSIC_DOWN, PRESSED,
                     "options: music down looks pressed while held after hovering")
         walk.release()
-        time.sleep(0.4)
-        shot = walk.shot("options-released")
+        shot = walk.wait_for("options-released", looks("OptionsMenu/minus.png", MUSIC_DOWN, LIT), timeout=5)
         expect_cell(shot, "OptionsMenu/minus.png", MUSIC_DOWN, LIT, "options: lit again once let go")
-        time.sleep(0.6)
+        time.sleep(1.0)
 
-        walk.tap(*DONE)
-        walk.tap(*QUIT_TO_MENU)
-        walk.tap(*MENU_YES)
-        walk.tap(*QUIT)
+        walk.tap_until(*DONE, "paused-again", shows(pause_menu, CENTRE))
+        walk.tap_until(*QUIT_TO_MENU, "quit-to-menu-dialog", looks("GameMenu/yesButton.png", MENU_YES, NORMAL))
+        walk.tap_until(*MENU_YES, "main-menu-again", looks("MainMenu/playButton.png", PLAY, NORMAL))
+        walk.tap_until(*QUIT, "exit-dialog", looks("GameMenu/yesButton.png", EXIT_YES, NORMAL))
         walk.hover(*EXIT_YES)
-        time.sleep(0.4)
-        shot = walk.shot("exit-dialog")
+        shot = walk.wait_for("exit-dialog-hover-yes", looks("GameMenu/yesButton.png", EXIT_YES, LIT), timeout=5)
         expect_cell(shot, "GameMenu/yesButton.png", EXIT_YES, LIT, "the exit dialog's yes is lit under the mouse")
-        walk.tap(*EXIT_YES)
-        code = game.wait_exit(timeout=10)
+        code = walk.tap_to_exit(*EXIT_YES)
         ended_at = time.monotonic()
         check(code == 0, f"yes in the exit dialog ends the program with exit code 0 (got {code})")
 
