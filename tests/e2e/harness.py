@@ -376,11 +376,14 @@ class Walk:
         for attempt in range(1, attempts + 1):
             self.press(x, y, button)
             deadline = time.monotonic() + timeout
+            # A screenshot holds up the X server and so the game's frames:
+            # give the game its time before each look.
+            time.sleep(self.HOLD)
             while True:
-                time.sleep(0.1)
                 image = self.grab()
                 if seen(image) or time.monotonic() > deadline:
                     break
+                time.sleep(self.HOLD)
             self.release(button)
             if self.parks_cursor:
                 self.wait_parked()
