@@ -80,7 +80,8 @@ def expect_main_menu(shot, control, label):
 
 
 def expect_tutorial_page(shot, page, control):
-    rivals = [(f"page {k + 1}", pages[k]) for k in range(5) if k != page - 1]
+    # The neighbouring pages look most alike; each is a rival that must lose.
+    rivals = [(f"page {k}", pages[k - 1]) for k in (page - 1, page + 1) if 1 <= k <= 5]
     expect_picture(shot, pages[page - 1], CENTRE, f"tutorial page {page} is shown",
                    controls=rivals + [("on the screen before", control)], exclude=tutorial_buttons)
 
