@@ -117,7 +117,7 @@ int effectIndex(const std::string& path) {
 // Each game is built with several files broken, each its own way, so the
 // table needs a third as many loads (loading every picture is what costs);
 // every file is still broken each of the three ways once.
-constexpr std::size_t kBrokenFilesPerGame = 6;
+constexpr std::size_t kBrokenFilesPerGame = 10;
 constexpr int kPartCount = 3;  // tests of their own, so they can run side by side
 
 struct BrokenFile {
