@@ -38,6 +38,7 @@ sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowS
 }
 
 int runGame(const BuildSettings& settings) {
+    chooseAssetFolder();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     const unsigned width = settings.width ? settings.width : desktop.width;
     const unsigned height = settings.height ? settings.height : desktop.height;
