@@ -108,8 +108,12 @@ def run_picture_script(script: Path, fresh_under: str):
                     if not isinstance(stop.code, int):
                         print(stop.code, file=sys.stderr)
                     ok = False
-            except Exception:
-                traceback.print_exc()
+            except Exception as error:
+                # The trace starts in the script, as it would in a process of its own.
+                trace = error.__traceback__
+                while trace and trace.tb_frame.f_code.co_filename != str(script):
+                    trace = trace.tb_next
+                traceback.print_exception(type(error), error, trace or error.__traceback__)
                 ok = False
     finally:
         sys.path[0], sys.argv = saved[0], saved[1]
