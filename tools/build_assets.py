@@ -154,8 +154,7 @@ def build_pictures(pictures: Path, out: Path, work: Path, lib_files, env, failur
     scripted = [job for job in jobs if job[1] is not None]
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        renders = [(src, pool.submit(render_svg, src, png, env))
-                   for src, svg, png in jobs if svg is None]
+        renders = [pool.submit(render_svg, src, png, env) for src, svg, png in jobs if svg is None]
         if scripted:
             worker = subprocess.Popen([PY, str(Path(__file__).resolve()), "--svg-worker"],
                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -170,13 +169,16 @@ def build_pictures(pictures: Path, out: Path, work: Path, lib_files, env, failur
                 src, svg, png = scripted[result["index"]]
                 reported.add(result["index"])
                 if result["ok"]:
-                    renders.append((svg, pool.submit(render_svg, svg, png, env)))
+                    renders.append(pool.submit(render_svg, svg, png, env))
                 else:
                     failures.append(f"asset build failed: {PY} {src}\n{result['log']}")
-            if worker.wait() != 0 or len(reported) != len(scripted):
-                failures.extend(f"asset build failed: {PY} {src} (the picture worker stopped)\n"
-                                for i, (src, _, _) in enumerate(scripted) if i not in reported)
-        for svg, render in renders:
+            code = worker.wait()
+            unreported = [src for i, (src, _, _) in enumerate(scripted) if i not in reported]
+            failures.extend(f"asset build failed: {PY} {src} (the picture worker stopped)\n"
+                            for src in unreported)
+            if code != 0 and not unreported:
+                failures.append(f"asset build failed: the picture worker exited with {code}\n")
+        for render in renders:
             try:
                 render.result()
             except subprocess.CalledProcessError as error:
