@@ -70,6 +70,7 @@ bool bankStaysSilentWithoutADevice() {
     }
     bank.setMusicVolume(30.f);
     bank.setSoundVolume(120.f);
+    sf::Listener::setGlobalVolume(0.f);  // the mute button
     const bool randDrawsKept = std::rand() == [] {
         std::srand(5);
         for (int i = 0; i < 200; ++i) std::rand();
