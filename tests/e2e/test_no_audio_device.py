@@ -57,7 +57,6 @@ def send_window_close(display, window):
 
 
 build = Path(sys.argv[1])
-# A screen larger than the window, as the window is not placed at the origin.
 with Screen(1600, 1000) as screen:
     game = Program(screen, build, "pelikorn-1280x720", env={"ALSOFT_DRIVERS": "nosuchdriver"})
     try:
