@@ -224,14 +224,6 @@ def copy_fonts(source: Path, out: Path, font_dir: Path):
             shutil.copyfile(real, font_dir / Path(real).name)
 
 
-def link_lower_case_buttons(out: Path):
-    # The game spells one folder both ways; on a case-sensitive file system
-    # the lower-case name points at the real one.
-    link = out / "buttons"
-    if (out / "Buttons").is_dir() and not link.exists():
-        link.symlink_to("Buttons")
-
-
 def main():
     if len(sys.argv) == 2 and sys.argv[1] == "--svg-worker":
         svg_worker()
@@ -266,7 +258,10 @@ def main():
     for started in generators:
         finish_generator(started, failures)
 
-    link_lower_case_buttons(out)
+    # The game spells one folder both ways and its asset lookup matches the
+    # spelling on disk; drop the link older builds made for it.
+    if (out / "buttons").is_symlink():
+        (out / "buttons").unlink()
 
     # Report every broken source at once, after building all the others.
     for message in failures:

@@ -1,6 +1,7 @@
 #include "audio/SoundBank.h"
 
 #include "kit/AssetPath.h"
+#include "kit/AssetPreloader.h"
 
 #include <AL/alc.h>
 #include <SFML/System/Err.hpp>
@@ -28,13 +29,6 @@ public:
 private:
     std::streambuf* saved;
 };
-
-void tellNoDeviceOnce() {
-    static bool told = false;
-    if (told) return;
-    told = true;
-    std::cerr << "No audio device could be opened: the game runs without sound." << std::endl;
-}
 }  // namespace
 
 const std::array<const char*, Sfx::Count> SoundBank::effectNames = {
@@ -55,19 +49,26 @@ std::string SoundBank::musicPath(int index) {
     return assetPath(std::string("Music/") + musicNames.at(static_cast<std::size_t>(index)) + ".wav");
 }
 
-SoundBank::SoundBank(const SoundBank* shareBuffersWith) {
-    {
-        // SFML opens the device along with the first audio object; when that
-        // fails, the one line below says so instead.
-        QuietAudioErrors quiet;
-        device = std::make_unique<AudioDeviceHold>();
-    }
-    deviceOpen = alcGetCurrentContext() != nullptr;
+bool SoundBank::openDevice() {
+    static const bool open = [] {
+        {
+            // SFML opens its device with its first audio object and reports a
+            // failure itself; the one line below says what it means for the game.
+            QuietAudioErrors quiet;
+            static AudioDeviceHold hold;
+        }
+        const bool opened = alcGetCurrentContext() != nullptr;
+        if (!opened) std::cerr << "No audio device could be opened: the game runs without sound." << std::endl;
+        return opened;
+    }();
+    return open;
+}
+
+SoundBank::SoundBank(const SoundBank* shareBuffersWith) : deviceOpen(openDevice()) {
+    // Without a device every OpenAL call of the sound objects fails and SFML
+    // would report each one; they are built quietly, and never played.
     std::optional<QuietAudioErrors> quiet;
-    if (!deviceOpen) {
-        tellNoDeviceOnce();
-        quiet.emplace();
-    }
+    if (!deviceOpen) quiet.emplace();
 
     openMusic();
     if (shareBuffersWith) {
@@ -75,10 +76,13 @@ SoundBank::SoundBank(const SoundBank* shareBuffersWith) {
         return;
     }
     for (int i = 0; i < Sfx::Count; ++i) {
-        auto buffer = std::make_shared<sf::SoundBuffer>();
         const std::string path = effectPath(i);
         AssetLog::record(AssetKind::Sound, path);
-        if (deviceOpen) buffer->loadFromFile(path);
+        std::shared_ptr<sf::SoundBuffer> buffer = AssetPreloader::takeSound(path);
+        if (!buffer) {
+            buffer = std::make_shared<sf::SoundBuffer>();
+            if (deviceOpen) buffer->loadFromFile(path);
+        }
         addEffect(std::move(buffer));
     }
 }

@@ -43,7 +43,7 @@ struct MusicEntry {
 };
 
 // Keeps SFML's audio device open for as long as it lives, without any OpenAL
-// call of its own, so the bank can ask whether a device opened at all.
+// call of its own.
 class AudioDeviceHold : private sf::AlResource {};
 
 // The game's effects and music by index, with the two volume settings.
@@ -66,6 +66,10 @@ public:
 
     // False when OpenAL could not open any device.
     bool hasDevice() const { return deviceOpen; }
+    // Opens SFML's audio device for the whole run on the first call, on the
+    // calling thread, and says once when there is none. Call it before other
+    // threads load sounds.
+    static bool openDevice();
 
     void setMusicVolume(float percent);
     void setSoundVolume(float percent);
@@ -88,8 +92,7 @@ private:
     void openMusic();
     void addEffect(std::shared_ptr<const sf::SoundBuffer> buffer);
 
-    std::unique_ptr<AudioDeviceHold> device;  // first member: outlives every sound
-    bool deviceOpen = false;
+    bool deviceOpen;
     std::vector<std::unique_ptr<SoundEntry>> sounds;
     std::vector<std::unique_ptr<MusicEntry>> musics;
     float musicPercent = 50.f;
