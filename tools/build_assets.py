@@ -13,12 +13,22 @@ Fonts: copied from Debian's packages under the names the game loads.
 Outputs are rebuilt only when a source (or a shared library file it may use)
 is newer. Every tool is called with fixed settings so a rebuild gives the same
 bytes.
+
+The music and the sounds are the longest single jobs, so they start first and
+run beside the pictures. All picture scripts run in one long-lived Python
+process (this file with --svg-worker) instead of one process each, and
+rsvg-convert renders every SVG as soon as it is written, one per core.
 """
 import concurrent.futures
+import contextlib
+import io
+import json
 import os
+import runpy
 import shutil
 import subprocess
 import sys
+import traceback
 from pathlib import Path
 
 PY = "/usr/bin/python3"
@@ -68,24 +78,6 @@ def render_svg(svg: Path, png: Path, env):
     os.replace(tmp, png)
 
 
-def build_picture(src: Path, rel: str, out: Path, work: Path, lib_files, env):
-    png = out / (rel + ".png")
-    if src.name.endswith(".svg.py"):
-        if not is_stale(png, [src] + lib_files):
-            return None
-        svg_text = subprocess.run([PY, str(src)], check=True, capture_output=True,
-                                  env=env, cwd=src.parent).stdout
-        svg = work / "svg" / (rel + ".svg")
-        svg.parent.mkdir(parents=True, exist_ok=True)
-        svg.write_bytes(svg_text)
-        render_svg(svg, png, env)
-    else:
-        if not is_stale(png, [src]):
-            return None
-        render_svg(src, png, env)
-    return rel
-
-
 def picture_sources(pictures: Path):
     for src in sorted(pictures.rglob("*")):
         relpath = src.relative_to(pictures)
@@ -98,26 +90,121 @@ def picture_sources(pictures: Path):
             yield src, name[: -len(".svg")]
 
 
-def run_generator(script: Path, out_dir: Path, stamp: Path, extra_sources, env):
-    if not script.exists():
-        return
-    sources = [script] + list(extra_sources)
-    if not is_stale(stamp, sources):
-        return
+def run_picture_script(script: Path, fresh_under: str):
+    """Runs one picture script as `python3 script` in its own folder would and
+    returns (its SVG or None if it failed, what it wrote to stderr)."""
+    out, err = io.StringIO(), io.StringIO()
+    modules_before = set(sys.modules)
+    saved = (sys.path[0], sys.argv, os.getcwd())
+    sys.path[0], sys.argv = str(script.parent), [str(script)]
+    os.chdir(script.parent)
+    ok = True
+    try:
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+            try:
+                runpy.run_path(str(script), run_name="__main__")
+            except SystemExit as stop:
+                if stop.code not in (None, 0):
+                    if not isinstance(stop.code, int):
+                        print(stop.code, file=sys.stderr)
+                    ok = False
+            except Exception as error:
+                # The trace starts in the script, as it would in a process of its own.
+                trace = error.__traceback__
+                while trace and trace.tb_frame.f_code.co_filename != str(script):
+                    trace = trace.tb_next
+                traceback.print_exception(type(error), error, trace or error.__traceback__)
+                ok = False
+    finally:
+        sys.path[0], sys.argv = saved[0], saved[1]
+        os.chdir(saved[2])
+        # The next script imports the picture library afresh, as it would in a
+        # process of its own, so no script sees what another changed in it.
+        for name in set(sys.modules) - modules_before:
+            if (getattr(sys.modules[name], "__file__", None) or "").startswith(fresh_under):
+                del sys.modules[name]
+    return (out.getvalue().encode("utf-8") if ok else None), err.getvalue()
+
+
+def svg_worker():
+    """Reads {"fresh_under": dir, "jobs": [[script, svg], ...]} from stdin, writes
+    each script's SVG and reports it as one JSON line on stdout."""
+    request = json.load(sys.stdin)
+    # Reports go out on a copy of stdout; anything a script writes straight to
+    # file descriptor 1 lands on stderr instead of in the middle of a report.
+    report = os.fdopen(os.dup(1), "w")
+    os.dup2(2, 1)
+    for index, (script, svg) in enumerate(request["jobs"]):
+        svg_text, log = run_picture_script(Path(script), request["fresh_under"])
+        if svg_text is not None:
+            write_if_changed(Path(svg), svg_text)
+        report.write(json.dumps({"index": index, "ok": svg_text is not None, "log": log}) + "\n")
+        report.flush()
+
+
+def build_pictures(pictures: Path, out: Path, work: Path, lib_files, env, failures):
+    jobs = []   # (source, svg to write or None for a plain SVG, png)
+    for src, rel in picture_sources(pictures) if pictures.exists() else []:
+        png = out / (rel + ".png")
+        if src.name.endswith(".svg.py"):
+            if is_stale(png, [src] + lib_files):
+                jobs.append((src, work / "svg" / (rel + ".svg"), png))
+        elif is_stale(png, [src]):
+            jobs.append((src, None, png))
+    scripted = [job for job in jobs if job[1] is not None]
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        renders = [pool.submit(render_svg, src, png, env) for src, svg, png in jobs if svg is None]
+        if scripted:
+            worker = subprocess.Popen([PY, str(Path(__file__).resolve()), "--svg-worker"],
+                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      env=env, text=True)
+            worker.stdin.write(json.dumps({
+                "fresh_under": str(pictures) + os.sep,
+                "jobs": [[str(src), str(svg)] for src, svg, _ in scripted]}))
+            worker.stdin.close()
+            reported = set()
+            for line in worker.stdout:
+                result = json.loads(line)
+                src, svg, png = scripted[result["index"]]
+                reported.add(result["index"])
+                if result["ok"]:
+                    renders.append(pool.submit(render_svg, svg, png, env))
+                else:
+                    failures.append(f"asset build failed: {PY} {src}\n{result['log']}")
+            code = worker.wait()
+            unreported = [src for i, (src, _, _) in enumerate(scripted) if i not in reported]
+            failures.extend(f"asset build failed: {PY} {src} (the picture worker stopped)\n"
+                            for src in unreported)
+            if code != 0 and not unreported:
+                failures.append(f"asset build failed: the picture worker exited with {code}\n")
+        for render in renders:
+            try:
+                render.result()
+            except subprocess.CalledProcessError as error:
+                failures.append(f"asset build failed: {' '.join(map(str, error.cmd))}\n")
+
+
+def start_generator(script: Path, out_dir: Path, stamp: Path, extra_sources, env):
+    """Starts a sound or music script if its output is out of date."""
+    if not script.exists() or not is_stale(stamp, [script] + list(extra_sources)):
+        return None
     out_dir.mkdir(parents=True, exist_ok=True)
-    subprocess.run([PY, str(script), str(out_dir)], check=True, env=env, cwd=script.parent)
+    return subprocess.Popen([PY, str(script), str(out_dir)], env=env, cwd=script.parent), stamp
+
+
+def finish_generator(started, failures):
+    if started is None:
+        return
+    process, stamp = started
+    if process.wait() != 0:
+        failures.append(f"asset build failed: {' '.join(process.args)}\n")
+        return
     stamp.parent.mkdir(parents=True, exist_ok=True)
     stamp.write_text("ok\n")
 
 
-def main():
-    if len(sys.argv) != 4:
-        sys.exit(__doc__)
-    source, out, work = (Path(a).resolve() for a in sys.argv[1:])
-    out.mkdir(parents=True, exist_ok=True)
-    work.mkdir(parents=True, exist_ok=True)
-
-    # Fonts first: the pictures' text is set in them.
+def copy_fonts(source: Path, out: Path, font_dir: Path):
     licence_dir = out / "Licenses"
     licence_dir.mkdir(exist_ok=True)
     for name, real, licence in FONTS:
@@ -131,14 +218,25 @@ def main():
     for extra in sorted((source / "licenses").glob("*.txt")) if (source / "licenses").exists() else []:
         write_if_changed(licence_dir / extra.name, extra.read_bytes())
 
-    font_dir = work / "fonts"
     font_dir.mkdir(exist_ok=True)
     for name, real, _ in FONTS:
         if Path(real).exists() and is_stale(font_dir / Path(real).name, [Path(real)]):
             shutil.copyfile(real, font_dir / Path(real).name)
 
+
+def main():
+    if len(sys.argv) == 2 and sys.argv[1] == "--svg-worker":
+        svg_worker()
+        return
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    source, out, work = (Path(a).resolve() for a in sys.argv[1:])
+    out.mkdir(parents=True, exist_ok=True)
+    work.mkdir(parents=True, exist_ok=True)
+
     pictures = source / "pictures"
     lib = pictures / "lib"
+    font_dir = work / "fonts"
     env = dict(os.environ)
     env["FONTCONFIG_FILE"] = str(fonts_conf(work, font_dir))
     env["PYTHONPATH"] = str(lib)
@@ -146,22 +244,19 @@ def main():
     env["SOURCE_DATE_EPOCH"] = "0"
     lib_files = sorted(p for p in lib.rglob("*.py")) if lib.exists() else []
 
-    jobs = list(picture_sources(pictures)) if pictures.exists() else []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        futures = [pool.submit(build_picture, src, rel, out, work, lib_files, env)
-                   for src, rel in jobs]
-        futures.append(pool.submit(
-            run_generator, source / "sounds" / "make_sounds.py", out / "Sound effects",
-            work / "stamps" / "sounds", sorted((source / "sounds").glob("*")), env))
-        futures.append(pool.submit(
-            run_generator, source / "music" / "make_music.py", out / "Music",
-            work / "stamps" / "music", sorted((source / "music").glob("*")), env))
-        failures = []
-        for f in futures:
-            try:
-                f.result()
-            except subprocess.CalledProcessError as error:
-                failures.append(error)
+    # The longest jobs first, so they overlap everything else.
+    generators = [
+        start_generator(source / "music" / "make_music.py", out / "Music",
+                        work / "stamps" / "music", sorted((source / "music").glob("*")), env),
+        start_generator(source / "sounds" / "make_sounds.py", out / "Sound effects",
+                        work / "stamps" / "sounds", sorted((source / "sounds").glob("*")), env),
+    ]
+    # Fonts before the pictures: the pictures' text is set in them.
+    copy_fonts(source, out, font_dir)
+    failures = []
+    build_pictures(pictures, out, work, lib_files, env, failures)
+    for started in generators:
+        finish_generator(started, failures)
 
     # The game spells one folder both ways and its asset lookup matches the
     # spelling on disk; drop the link older builds made for it.
@@ -169,10 +264,8 @@ def main():
         (out / "buttons").unlink()
 
     # Report every broken source at once, after building all the others.
-    for error in failures:
-        print(f"asset build failed: {' '.join(map(str, error.cmd))}", file=sys.stderr)
-        if error.stderr:
-            sys.stderr.write(error.stderr.decode(errors="replace"))
+    for message in failures:
+        sys.stderr.write(message)
     if failures:
         sys.exit(1)
 

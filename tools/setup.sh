@@ -3,7 +3,7 @@
 # Quick when everything is already there.
 set -euo pipefail
 
-build_packages=(g++ make cmake pkg-config libsfml-dev)
+build_packages=(g++ make cmake pkg-config libsfml-dev libopenal-dev)
 asset_packages=(librsvg2-bin sox python3 python3-numpy python3-pil abcmidi fluidsynth
                 fluid-soundfont-gm fonts-liberation2 fonts-lato)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils

@@ -68,7 +68,7 @@ Game::Game(sf::RenderWindow& window, DrawLayers& layers, PointerDevice& device, 
     : renderWindow(&window), layers(&layers), device(&device), model(model) {
     soundBank = std::make_unique<SoundBank>();
     // Music from the loading screen on.
-    soundBank->music(0).play();
+    soundBank->playMusic(0);
 
     title.setup("titlescreen.png", kViewCentre, true, 0);
     layers.push(title.entity);

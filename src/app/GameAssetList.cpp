@@ -44,6 +44,7 @@ const std::array kPictureNames = {
     "hatchingAnimation.png",
     "Hatchling_sheet.png",
     "pelikornGrowupAnimation.png",
+    "enemyAnimation.png",  // its egg shares the hatching sheet listed above
     "ground_water_Background.png",
     "skyplaceholder.png",
     "water_Opacity.png",

@@ -1,6 +1,7 @@
 #include "app/BuildSettings.h"
 #include "app/Game.h"
 #include "kit/AssetPath.h"
+#include "audio/SoundBank.h"
 #include "kit/AssetPreloader.h"
 #include "app/GameAssetList.h"
 #include "kit/DrawLayers.h"
@@ -12,6 +13,7 @@
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -41,8 +43,14 @@ sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowS
 
 int runGame(const BuildSettings& settings) {
     chooseAssetFolder();
-    // Pictures and sounds decode on worker threads while the window opens.
-    const AssetPreloader preloader(gameAssetList());
+    // Pictures and sounds decode on worker threads while the window opens;
+    // without an audio device the sounds are not decoded at all.
+    std::vector<AssetRequest> preload = gameAssetList();
+    if (!SoundBank::openDevice())
+        preload.erase(std::remove_if(preload.begin(), preload.end(),
+                                     [](const AssetRequest& file) { return file.kind == AssetKind::Sound; }),
+                      preload.end());
+    const AssetPreloader preloader(preload);
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     const unsigned width = settings.width ? settings.width : desktop.width;
     const unsigned height = settings.height ? settings.height : desktop.height;

@@ -3,13 +3,32 @@
 #include "kit/AssetPath.h"
 #include "kit/AssetPreloader.h"
 
+#include <AL/alc.h>
+#include <SFML/System/Err.hpp>
+
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
+#include <optional>
 
 namespace {
 constexpr float kEffectBaseVolume = 60.f;
 constexpr float kMusicBaseVolume = 40.f;
 constexpr float kStartPercent = 50.f;
+
+// Silences SFML's error stream while it lives. Without a device, every OpenAL
+// call that building or dropping a sound object makes fails, and SFML would
+// report each one in several lines.
+class QuietAudioErrors {
+public:
+    QuietAudioErrors() : saved(sf::err().rdbuf(nullptr)) {}
+    ~QuietAudioErrors() { sf::err().rdbuf(saved); }
+    QuietAudioErrors(const QuietAudioErrors&) = delete;
+    QuietAudioErrors& operator=(const QuietAudioErrors&) = delete;
+
+private:
+    std::streambuf* saved;
+};
 }  // namespace
 
 const std::array<const char*, Sfx::Count> SoundBank::effectNames = {
@@ -30,7 +49,27 @@ std::string SoundBank::musicPath(int index) {
     return assetPath(std::string("Music/") + musicNames.at(static_cast<std::size_t>(index)) + ".wav");
 }
 
-SoundBank::SoundBank(const SoundBank* shareBuffersWith) {
+bool SoundBank::openDevice() {
+    static const bool open = [] {
+        {
+            // SFML opens its device with its first audio object and reports a
+            // failure itself; the one line below says what it means for the game.
+            QuietAudioErrors quiet;
+            static AudioDeviceHold hold;
+        }
+        const bool opened = alcGetCurrentContext() != nullptr;
+        if (!opened) std::cerr << "No audio device could be opened: the game runs without sound." << std::endl;
+        return opened;
+    }();
+    return open;
+}
+
+SoundBank::SoundBank(const SoundBank* shareBuffersWith) : deviceOpen(openDevice()) {
+    // Without a device every OpenAL call of the sound objects fails and SFML
+    // would report each one; they are built quietly, and never played.
+    std::optional<QuietAudioErrors> quiet;
+    if (!deviceOpen) quiet.emplace();
+
     openMusic();
     if (shareBuffersWith) {
         for (const auto& entry : shareBuffersWith->sounds) addEffect(entry->buffer);
@@ -42,7 +81,7 @@ SoundBank::SoundBank(const SoundBank* shareBuffersWith) {
         std::shared_ptr<sf::SoundBuffer> buffer = AssetPreloader::takeSound(path);
         if (!buffer) {
             buffer = std::make_shared<sf::SoundBuffer>();
-            buffer->loadFromFile(path);
+            if (deviceOpen) buffer->loadFromFile(path);
         }
         addEffect(std::move(buffer));
     }
@@ -54,10 +93,12 @@ void SoundBank::openMusic() {
         entry->music.setLoop(true);
         const std::string path = musicPath(static_cast<int>(i));
         AssetLog::record(AssetKind::Music, path);
-        entry->music.openFromFile(path);
         entry->baseVolume = kMusicBaseVolume;
         entry->volume = musicPercent;
-        entry->music.setVolume(kMusicBaseVolume * musicPercent / 100.f);
+        if (deviceOpen) {
+            entry->music.openFromFile(path);
+            entry->music.setVolume(kMusicBaseVolume * musicPercent / 100.f);
+        }
         musics.push_back(std::move(entry));
     }
 }
@@ -65,10 +106,12 @@ void SoundBank::openMusic() {
 void SoundBank::addEffect(std::shared_ptr<const sf::SoundBuffer> buffer) {
     auto entry = std::make_unique<SoundEntry>();
     entry->buffer = std::move(buffer);
-    entry->sound.setBuffer(*entry->buffer);
     entry->baseVolume = kEffectBaseVolume;
     entry->volume = soundPercent;
-    entry->sound.setVolume(kEffectBaseVolume * soundPercent / 100.f);
+    if (deviceOpen) {
+        entry->sound.setBuffer(*entry->buffer);
+        entry->sound.setVolume(kEffectBaseVolume * soundPercent / 100.f);
+    }
     sounds.push_back(std::move(entry));
 }
 
@@ -76,7 +119,7 @@ void SoundBank::setMusicVolume(float percent) {
     musicPercent = std::clamp(percent, 0.f, 100.f);
     for (auto& entry : musics) {
         entry->volume = musicPercent;
-        entry->music.setVolume(entry->baseVolume * musicPercent / 100.f);
+        if (deviceOpen) entry->music.setVolume(entry->baseVolume * musicPercent / 100.f);
     }
 }
 
@@ -84,17 +127,39 @@ void SoundBank::setSoundVolume(float percent) {
     soundPercent = std::clamp(percent, 0.f, 100.f);
     for (auto& entry : sounds) {
         entry->volume = soundPercent;
-        entry->sound.setVolume(entry->baseVolume * soundPercent / 100.f);
+        if (deviceOpen) entry->sound.setVolume(entry->baseVolume * soundPercent / 100.f);
     }
 }
 
 void SoundBank::playVaried(int index, float spread) {
     SoundEntry& entry = sound(index);
+    // Drawn with or without sound, so that play goes the same either way.
     const float r = static_cast<float>(std::rand() % 200);
+    if (!deviceOpen) return;
     entry.sound.setPitch(1.f + spread * (1.f - r / 100.f));
     entry.sound.play();
 }
 
+void SoundBank::play(int index) {
+    SoundEntry& entry = sound(index);
+    if (deviceOpen) entry.sound.play();
+}
+
+void SoundBank::playMusic(int index) {
+    sf::Music& loop = music(index);
+    // Without a device the music's stream thread would fail on every pass.
+    if (deviceOpen) loop.play();
+}
+
 float SoundBank::musicLibraryVolume(int index) const {
-    return musics.at(static_cast<std::size_t>(index))->music.getVolume();
+    const MusicEntry& entry = *musics.at(static_cast<std::size_t>(index));
+    return deviceOpen ? entry.music.getVolume() : 0.f;
+}
+
+SoundBank::~SoundBank() {
+    if (deviceOpen) return;
+    // Dropping the sound objects fails in OpenAL just as building them did.
+    QuietAudioErrors quiet;
+    sounds.clear();
+    musics.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SFML/Audio/AlResource.hpp>
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -41,8 +42,14 @@ struct MusicEntry {
     sf::Music music;
 };
 
+// Keeps SFML's audio device open for as long as it lives, without any OpenAL
+// call of its own.
+class AudioDeviceHold : private sf::AlResource {};
+
 // The game's effects and music by index, with the two volume settings.
-// A missing file leaves its entry silent.
+// A missing file leaves its entry silent. Without an audio device the bank says
+// so once and stays silent: it neither loads nor plays anything, because every
+// OpenAL call would fail and SFML would report each failure.
 class SoundBank {
 public:
     // File names of the effects by index, UTF-8 on disk.
@@ -55,6 +62,14 @@ public:
     // its decoded effects (they are read-only) but has voices and volumes of
     // its own.
     explicit SoundBank(const SoundBank* shareBuffersWith = nullptr);
+    ~SoundBank();
+
+    // False when OpenAL could not open any device.
+    bool hasDevice() const { return deviceOpen; }
+    // Opens SFML's audio device for the whole run on the first call, on the
+    // calling thread, and says once when there is none. Call it before other
+    // threads load sounds.
+    static bool openDevice();
 
     void setMusicVolume(float percent);
     void setSoundVolume(float percent);
@@ -63,6 +78,10 @@ public:
 
     // Plays an effect at pitch 1 + spread * (1 - (rand() % 200) / 100).
     void playVaried(int index, float spread);
+    // Plays an effect at its current pitch.
+    void play(int index);
+    // Starts a music loop.
+    void playMusic(int index);
 
     SoundEntry& sound(int index) { return *sounds.at(static_cast<std::size_t>(index)); }
     sf::Music& music(int index) { return musics.at(static_cast<std::size_t>(index))->music; }
@@ -73,6 +92,7 @@ private:
     void openMusic();
     void addEffect(std::shared_ptr<const sf::SoundBuffer> buffer);
 
+    bool deviceOpen;
     std::vector<std::unique_ptr<SoundEntry>> sounds;
     std::vector<std::unique_ptr<MusicEntry>> musics;
     float musicPercent = 50.f;

@@ -183,7 +183,7 @@ void Hatchling::updateFlight() {
         grownBird.sprite.setPosition(kFlightTarget);
         stateTimer = -kDepartedCoolDown;
         state = HatchlingState::Departed;
-        sounds.sound(Sfx::Point).sound.play();
+        sounds.play(Sfx::Point);
         ui.addPoints(kGrownPoints, false, kFlightTarget.x, kFlightTarget.y);
         colony.adults += 1;
     }

@@ -20,6 +20,19 @@ enum class EnemyState { Hovering = 0, Knocked = 1, Away = 2, Eating = 3, Enterin
 // 10 % faster.
 class EnemyBird {
 public:
+    static constexpr int FrameSize = 256;  // square frames of the bird's sheet
+    static constexpr float SpriteScale = 0.5f;
+    // The box is sized from the frame, not the loaded picture, so the bird
+    // can be hit even when its picture is missing.
+    static constexpr float BoxSide = FrameSize * SpriteScale;
+    static constexpr int Layer = 10;
+    static constexpr float CarriedEggScale = 0.2f;
+    static constexpr float CarriedEggDrop = 45.f;  // the egg hangs this far below the bird
+    static constexpr float GrabTime = 0.9f;        // scaled seconds into a swoop
+    static constexpr float SwoopTime = 10.f;
+    static constexpr float EatingTime = 2.f;
+    static constexpr float DiveBottom = 100.f;
+
     EnemyBird(HitBoxRegistry& hitBoxes, ParticleSystem& particles, UserInterface& ui);
     EnemyBird(const EnemyBird&) = delete;
     EnemyBird& operator=(const EnemyBird&) = delete;
@@ -53,6 +66,20 @@ public:
     HitBox& hitBox;
 
 private:
+    void updateHovering(float step);
+    void updateKnocked(float step);
+    void updateAway(float step);
+    void updateEating(float step);
+    void updateEntering();
+    void updateDiving(float step);
+    // The hovering figure of eight around home, sunk by dive.
+    sf::Vector2f figureOfEight() const;
+    void sway();
+    // Back to the left edge for a new approach.
+    void enter();
+    void showFlying();
+    void changeScore(float amount);
+
     ParticleSystem& particles;
     UserInterface& ui;
 };

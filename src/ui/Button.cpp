@@ -74,7 +74,7 @@ bool Button::isHitWithMouse() {
     // Only a press that began while hovering looks pressed and clicks, once.
     if (animation.frame == HoverCell) {
         showCell(PressedCell);
-        if (clickSounds) clickSounds->sound(Sfx::Button).sound.play();
+        if (clickSounds) clickSounds->play(Sfx::Button);
     }
     return true;
 }

@@ -3,10 +3,12 @@
 
 #include <SFML/Audio/Listener.hpp>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -15,6 +17,12 @@ std::vector<std::int16_t> tone(std::size_t samples) {
     std::vector<std::int16_t> out(samples);
     for (std::size_t i = 0; i < samples; ++i) out[i] = static_cast<std::int16_t>((i % 50) * 200 - 5000);
     return out;
+}
+
+void writeEveryEffectAndTheMusic(const ScopedAssetFolder& folder) {
+    for (const char* name : SoundBank::effectNames)
+        folder.writeWav(std::string("Sound effects/") + name + ".wav", tone(4410));
+    folder.writeWav(std::string("Music/") + SoundBank::musicNames[0] + ".wav", tone(44100));
 }
 
 TEST(SoundBank, LoadsEveryEffectByIndexIncludingTheUtf8Names) {
@@ -31,6 +39,65 @@ TEST(SoundBank, LoadsEveryEffectByIndexIncludingTheUtf8Names) {
     // Index 27 repeats the name of index 3, so both hold the file written last.
     EXPECT_EQ(std::string(SoundBank::effectNames[9]), "m\xC3\xA4isk");
     EXPECT_FLOAT_EQ(bank.musicLibraryVolume(0), 20.f);
+}
+
+TEST(SoundBank, WithADevicePlaysTheMusicAndEffects) {
+    ScopedAssetFolder folder;
+    writeEveryEffectAndTheMusic(folder);
+    SoundBank bank;
+    ASSERT_TRUE(bank.hasDevice());
+    bank.playMusic(0);
+    bank.play(Sfx::Button);
+    EXPECT_EQ(bank.music(0).getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(bank.sound(Sfx::Button).sound.getStatus(), sf::SoundSource::Playing);
+}
+
+// Everything a game does with its sounds, with no audio device: true if the
+// banks stayed silent and still kept the settings.
+bool bankStaysSilentWithoutADevice() {
+    // OpenAL reads its driver list once per process, before the first device.
+    setenv("ALSOFT_DRIVERS", "nosuchdriver", 1);
+    ScopedAssetFolder folder;
+    writeEveryEffectAndTheMusic(folder);
+    SoundBank bank;
+    SoundBank colony(&bank);
+    std::srand(5);
+    bank.playMusic(0);
+    bank.play(Sfx::Button);
+    for (int frame = 0; frame < 100; ++frame) {
+        bank.playVaried(Sfx::Splash, 0.2f);
+        colony.playVaried(Sfx::Pop, 0.1f);
+    }
+    bank.setMusicVolume(30.f);
+    bank.setSoundVolume(120.f);
+    sf::Listener::setGlobalVolume(0.f);  // the mute button
+    const bool randDrawsKept = std::rand() == [] {
+        std::srand(5);
+        for (int i = 0; i < 200; ++i) std::rand();
+        return std::rand();
+    }();
+    return !bank.hasDevice() && !colony.hasDevice() && randDrawsKept &&
+           bank.musicVolume() == 30.f && bank.soundVolume() == 100.f &&
+           bank.sound(Sfx::Pop).volume == 100.f && colony.sound(Sfx::Pop).volume == 50.f;
+}
+
+// Runs in a fresh process ("threadsafe" death tests re-run the test binary):
+// this one already opened OpenAL's silent driver. The bank says once that
+// there is no sound, and nothing it does, up to dropping it, makes SFML report
+// a failing OpenAL call.
+TEST(SoundBankDeathTest, WithoutADeviceSaysSoOnceAndStaysQuiet) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto saidOnce = [](const std::string& err) {
+        const std::string notice = "runs without sound";
+        const auto first = err.find(notice);
+        return first != std::string::npos && err.find(notice, first + 1) == std::string::npos;
+    };
+    EXPECT_EXIT(std::exit(bankStaysSilentWithoutADevice() ? 0 : 1), ::testing::ExitedWithCode(0),
+                ::testing::AllOf(::testing::Truly(saidOnce), ::testing::Not(::testing::HasSubstr("OpenAL")),
+                                 ::testing::Not(::testing::HasSubstr("Failed")),
+                                 ::testing::SizeIs(::testing::Lt(200u))));
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(SoundBank, MissingAndCorruptFilesLeaveSilentEntries) {

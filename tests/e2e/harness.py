@@ -75,9 +75,9 @@ class Screen:
 class Program:
     """One of the game's programs, started in a working folder that holds Assets."""
 
-    def __init__(self, screen, build_dir, name, workdir=None, capture_audio=None):
+    def __init__(self, screen, build_dir, name, workdir=None, capture_audio=None, env=None):
         self.screen = screen
-        env = dict(screen.env)
+        env = dict(screen.env, **(env or {}))
         if capture_audio:
             conf = screen.dir / "alsoft.conf"
             conf.write_text("[general]\ndrivers = wave\nchannels = mono\nsample-type = int16\n"
