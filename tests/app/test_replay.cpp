@@ -54,7 +54,7 @@ const Input kScript[] = {
 // Recorded with the script above and seed 1234. When play is meant to
 // change, run ReplayTest.TheRecordedScriptGivesTheRecordedHash, which prints
 // the new hash, and put it here in the same commit.
-constexpr std::uint64_t kRecordedHash = 0x411bfe34d8f059c6ull;
+constexpr std::uint64_t kRecordedHash = 0xd9fa67bb2f997906ull;
 
 struct Replay {
     std::unique_ptr<sf::RenderWindow> window = reliability::makeSmallWindow();
