@@ -2,6 +2,7 @@
 
 #include "app/PointerInput.h"
 
+#include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/WindowStyle.hpp>
 
 // What sets the four programs apart; everything else is the same game.
@@ -24,6 +25,9 @@ constexpr BuildSettings Fullscreen1280x720{1280, 720, sf::Style::Fullscreen, fal
 // The window's icon, a square picture of this size.
 constexpr const char* WindowIconName = "icon.png";
 constexpr unsigned WindowIconSize = 64;
+
+// Top-left corner of a window of this size centred on the desktop.
+sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowSize);
 
 // Opens the window, runs the frame loop until it closes, returns the exit code.
 int runGame(const BuildSettings& settings);

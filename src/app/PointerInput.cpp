@@ -12,8 +12,19 @@ bool WindowPointerDevice::isButtonHeld(sf::Mouse::Button button) const {
 
 void WindowPointerDevice::parkCursor() { sf::Mouse::setPosition({0, 0}, window); }
 
+void PointerInput::parkCursor() {
+    device->parkCursor();
+    if (device->position() == sf::Vector2i(0, 0)) {
+        refusedParks = 0;
+        parkingRefused = false;
+    } else if (++refusedParks >= RefusedParksBeforeFallback) {
+        parkingRefused = true;
+    }
+}
+
 sf::Vector2f PointerInput::position() const {
     if (!focused) return {0.f, 0.f};
+    if (parkingRefused && model == PointerModel::Tap && !leftHeld()) return {0.f, 0.f};
     const sf::Vector2i mouse = device->position();
     const sf::Vector2u size = device->windowSize();
     if (size.x == 0 || size.y == 0) return {0.f, 0.f};  // a minimised window has no pointer

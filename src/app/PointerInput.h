@@ -55,10 +55,19 @@ public:
     // model, the left or the right button).
     bool pressHeld() const;
 
-    void parkCursor() { device->parkCursor(); }
+    // Moves the cursor to the window's corner. Where the system refuses to
+    // move it, the tap model reads "left button up" as the parked corner.
+    void parkCursor();
+    bool cursorParkingRefused() const { return parkingRefused; }
     PointerModel pointerModel() const { return model; }
+
+    // Parks in a row that did not take before the fallback starts; one
+    // stray mouse motion right after a park must not switch it on.
+    static constexpr int RefusedParksBeforeFallback = 3;
 
 private:
     PointerDevice* device;
     PointerModel model;
+    int refusedParks = 0;
+    bool parkingRefused = false;
 };

@@ -30,6 +30,13 @@ void pollEvents(sf::RenderWindow& window, PointerInput& pointer) {
 }
 }  // namespace
 
+sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowSize) {
+    auto centre = [](unsigned screen, unsigned window) {
+        return (static_cast<int>(screen) - static_cast<int>(window)) / 2;
+    };
+    return {centre(desktop.width, windowSize.x), centre(desktop.height, windowSize.y)};
+}
+
 int runGame(const BuildSettings& settings) {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     const unsigned width = settings.width ? settings.width : desktop.width;
@@ -37,6 +44,10 @@ int runGame(const BuildSettings& settings) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     sf::RenderWindow window(sf::VideoMode(width, height, kBitsPerPixel), "Orvane", settings.style);
+    // SFML centres a new window vertically by the screen's width, which puts
+    // it partly off the screen where no window manager moves it.
+    if (!(settings.style & sf::Style::Fullscreen))
+        window.setPosition(centredOnDesktop(desktop, {width, height}));
     sf::Image icon;
     const std::string iconPath = assetPath(WindowIconName);
     AssetLog::record(AssetKind::Picture, iconPath);

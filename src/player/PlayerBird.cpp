@@ -138,9 +138,11 @@ void PlayerBird::updateIdle(bool tapped) {
 float PlayerBird::pullLimit() const { return carrying ? kCarryPullShare * maxPull : maxPull; }
 
 void PlayerBird::updateAiming() {
-    // (0, 0) is no reading: the pull stays as it was.
+    // In the tap model (0, 0) is no reading and the pull stays as it was; the
+    // mouse model has a real pointer everywhere, the corner included (an
+    // unfocused window reads (0, 0) there too, and the strike follows at once).
     const sf::Vector2f pointer = input.position();
-    if (!isZero(pointer)) pull = pressPoint - pointer;
+    if (!isZero(pointer) || input.pointerModel() == PointerModel::Mouse) pull = pressPoint - pointer;
 
     const float length = vectorLength(pull);
     pullLength = length;

@@ -288,6 +288,30 @@ TEST(PlayerBird, LosingFocusDuringAPullStrikesAtOnceAndANoReadingKeepsThePull) {
     EXPECT_EQ(s.bird.targetPosition, target) << "an unfocused window reads (0, 0): the pull stays";
 }
 
+TEST(PlayerBird, WithAMouseTheCornerIsARealReadingAndLosingFocusStrikesTowardsThePressPoint) {
+    TestGame t(PointerModel::Mouse);
+    PlayerBird& bird = t.game->player();
+    t.game->state = GameState::Playing;
+    t.game->startNewGame();
+    t.frames(2);
+    t.press(kPress.x, kPress.y);
+    t.frame();
+    t.dragTo(kPress.x + 100, kPress.y);
+    t.frame();
+    t.dragTo(0, 0);  // the mouse really is in the corner, button held
+    t.frame();
+    ASSERT_EQ(bird.state, PlayerState::Aiming);
+    expectNear(bird.pull, direction(kPress) * bird.maxPull, "the pull points at the press point, limited");
+
+    t.dragTo(kPress.x + 100, kPress.y);
+    t.frame();
+    t.game->pointer->focused = false;  // reads (0, 0): the pull becomes the press point
+    t.frame();
+    EXPECT_EQ(bird.state, PlayerState::Striking) << "no press is held without focus";
+    expectNear(bird.targetPosition, bird.restPosition + direction(kPress) * bird.maxPull * bird.strikeFactor,
+               "the strike goes the press point's way");
+}
+
 TEST(PlayerBird, ALongFrameMovesTheStrikeBy0Point1Seconds) {
     BirdScenario s;
     s.aim({100, 0});

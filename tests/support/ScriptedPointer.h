@@ -11,6 +11,7 @@ public:
     bool left = false;
     bool right = false;
     int parkCount = 0;
+    bool parkingWorks = true;  // false: the system refuses to move the cursor
 
     sf::Vector2i position() const override { return pixel; }
     sf::Vector2u windowSize() const override { return size; }
@@ -18,7 +19,7 @@ public:
         return button == sf::Mouse::Left ? left : button == sf::Mouse::Right ? right : false;
     }
     void parkCursor() override {
-        pixel = {0, 0};
+        if (parkingWorks) pixel = {0, 0};
         ++parkCount;
     }
 
