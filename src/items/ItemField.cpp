@@ -37,6 +37,11 @@ constexpr float kDepthScaleDivisor = 600.f;
 constexpr float kDepthScaleBase = 0.7f;
 constexpr int kTopLayer = 300;
 
+// From the catch until it is back in the water an item is drawn just over the
+// bird's head: at its floating depth the head hid it in the beak, and the
+// neck and the water covered it in flight.
+constexpr int kCarriedLayer = PlayerBird::HeadLayer + 1;
+
 constexpr float kCatchableAfter = 0.5f;
 constexpr float kFadeInTime = 1.f;
 const sf::Color kWaterTint{170, 210, 250};
@@ -214,7 +219,9 @@ void ItemField::update(float dt) {
         if (!stepItem(i, dt)) break;
 
     if (pendingCatch >= 0) {
-        items[static_cast<std::size_t>(pendingCatch)]->state = ItemState::Caught;
+        Item& caught = *items[static_cast<std::size_t>(pendingCatch)];
+        caught.state = ItemState::Caught;
+        caught.sprite.layer = kCarriedLayer;
         bird.carrying = true;
         pendingCatch = -1;
     }
