@@ -1,6 +1,7 @@
 // Speed and memory of the render kit and the game object.
 //   build/bench --benchmark_filter=...   (run from build/, beside Assets, under X)
 #include "AllocationCounter.h"
+#include "StartUp.h"
 #include "support/TestGame.h"
 
 #include "kit/DrawLayers.h"
@@ -46,6 +47,55 @@ sf::RenderTexture& renderTarget() {
     return target;
 }
 
+constexpr int kStartUpPairs = 4;
+constexpr int kStartUpRepetitions = 3;
+
+// (s) Start-up to the first title frame against one thread decoding every
+// asset once, in alternating turns. range(0): 1 with the preloader, 0 all on
+// the main thread. The phase counters show where the start-up time goes.
+void BM_StartUpAgainstDecodeOnce(benchmark::State& state) {
+    const bool preload = state.range(0) == 1;
+    bench::PairedTimes times(kStartUpPairs);
+    bench::StartUpPhases sum;
+    int runs = 0;
+    auto startUp = [&] {
+        bench::StartedGame game;
+        const bench::StartUpPhases phases = bench::startUpToFirstTitleFrame(game, preload);
+        sum.window += phases.window;
+        sum.loadingScreen += phases.loadingScreen;
+        sum.load += phases.load;
+        sum.firstFrame += phases.firstFrame;
+        ++runs;
+        return phases.total();
+    };
+    for (auto _ : state) {
+        double startUpSeconds = 0.0;
+        double decodeSeconds = 0.0;
+        if (times.aFirst()) {
+            startUpSeconds = startUp();
+            decodeSeconds = bench::decodeEveryAssetOnce();
+        } else {
+            decodeSeconds = bench::decodeEveryAssetOnce();
+            startUpSeconds = startUp();
+        }
+        times.add(startUpSeconds, decodeSeconds);
+    }
+    times.report(state, "startup_ms", "decode_ms");
+    const double n = runs;
+    state.counters["window_ms"] = sum.window / n * 1e3;
+    state.counters["loading_screen_ms"] = sum.loadingScreen / n * 1e3;
+    state.counters["load_ms"] = sum.load / n * 1e3;
+    state.counters["first_frame_ms"] = sum.firstFrame / n * 1e3;
+}
+BENCHMARK(BM_StartUpAgainstDecodeOnce)
+    ->ArgName("preload")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(kStartUpPairs)
+    ->Repetitions(kStartUpRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
 // Start-up and per-frame memory run first: the many GL contexts the drawing
 // benchmarks leave behind would slow window creation down.
 // (b) Start-up: the loading screen and everything load() builds.
@@ -90,12 +140,14 @@ void BM_DrawLayersAgainstDirectDraw(benchmark::State& state) {
         for (const SpriteEntity& s : field.sprites) layers.push(s);
         layers.flush();
         renderTarget().display();
+        bench::finishPicture();
         queued += std::chrono::duration<double>(Clock::now() - start).count();
     };
     auto timeDirect = [&] {
         const auto start = Clock::now();
         for (const SpriteEntity* s : field.inLayerOrder) renderTarget().draw(s->sprite);
         renderTarget().display();
+        bench::finishPicture();
         direct += std::chrono::duration<double>(Clock::now() - start).count();
     };
     for (auto _ : state) {

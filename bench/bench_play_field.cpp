@@ -1,48 +1,67 @@
-// One frame of the play field (update, draw into the layers, flush) with the
-// bird aiming and 300 live particles, against a bare loop drawing the same
-// sprites straight away. The two run alternately in each iteration, so a busy
-// machine slows both alike; the counters give both times and their ratio.
+// One frame of the play field at its busiest (twelve items, the enemy
+// hovering, a full nest, the bird aiming, 300 live particles) against a bare
+// loop drawing the same drawables straight into the window. Both halves clear,
+// draw, display and wait for the finished picture; they alternate in order,
+// and each repetition reports medians. The A/A run times the game's frame
+// against itself, which shows the noise floor of the ratio.
 //   build/bench --benchmark_filter=PlayField   (run from build/, beside Assets, under X)
 #include "AllocationCounter.h"
-#include "support/TestGame.h"
+#include "BenchSupport.h"
 
+#include "colony/Colony.h"
 #include "effects/ParticleSystem.h"
-#include "kit/DrawLayers.h"
+#include "enemy/EnemyBird.h"
+#include "items/ItemField.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <vector>
 
 namespace {
 
+using namespace bench;
+
 constexpr std::size_t kLiveParticles = 300;
 constexpr std::size_t kMostDrawables = 2000;
-using Clock = std::chrono::steady_clock;
+constexpr int kWarmUpFrames = 120;
+constexpr int kPairs = 60;
+constexpr int kRepetitions = 3;
+constexpr int kMaxSpawnTries = 100;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+// A playing game held at its busiest.
+struct BusiestField {
+    ShownGame g;
 
-// A playing game with the bird held in a pull.
-struct AimingField {
-    TestGame t;
-
-    AimingField() {
-        t.game->state = GameState::Playing;
-        t.game->startNewGame();
-        t.frames(2);
-        t.press(700, 450);
-        t.frame();
-        t.dragTo(820, 500);
+    BusiestField() {
+        Game& game = *g.game;
+        game.state = GameState::Playing;
+        game.startNewGame();  // the nest is full after a reset
+        g.frames(2);
+        g.pointer.moveTo(700, 450);
+        g.pointer.left = true;
+        g.frame();
+        g.pointer.moveTo(820, 500);
         topUp();
-        t.frames(120);  // warm up: layer lists, glyph pages and text geometry settle
-        topUp();
+        for (int i = 0; i < kWarmUpFrames; ++i) {
+            g.frame();  // displayed and finished: nothing is left queued for the timed part
+            topUp();
+        }
     }
 
-    // Splashes, feathers and score marks in equal shares, up to 300 live.
+    // Brings back what play used up since the last call; spawning allocates,
+    // so this runs outside the timed halves.
     void topUp() {
-        ParticleSystem& particles = t.game->particles();
+        Game& game = *g.game;
+        ItemField& items = game.items();
+        for (int tries = 0; items.items.size() < ItemField::MaxItems && tries < kMaxSpawnTries; ++tries) {
+            items.spawnTimer = 0.f;
+            items.spawnItem();
+        }
+        EnemyBird& enemy = game.enemy();
+        enemy.mayAttack = false;  // it hovers instead of diving off
+        if (enemy.state != EnemyState::Hovering) {
+            enemy.state = EnemyState::Hovering;
+            enemy.position = enemy.home;
+        }
+        ParticleSystem& particles = game.particles();
         int kind = 0;
         while (particles.liveCount() < kLiveParticles) {
             const float x = static_cast<float>(400 + (kind * 37) % 800);
@@ -56,70 +75,79 @@ struct AimingField {
     }
 };
 
-// Draws the drawables straight into the window; returns the seconds taken.
-double drawBare(TestGame& t, const std::vector<const sf::Drawable*>& drawables, std::size_t& allocations) {
-    const Clock::time_point start = Clock::now();
+// The game's own frame: update, queue, flush, display, finish. Counts its allocations.
+double timeGameFrame(BusiestField& field, std::vector<const sf::Drawable*>* capture, std::size_t& allocations) {
+    ShownGame& g = field.g;
     const std::size_t before = AllocationCounter::count();
-    for (const sf::Drawable* d : drawables) t.window.draw(*d);
-    t.window.display();
+    const Clock::time_point start = Clock::now();
+    g.game->update(FrameTime);
+    g.window.clear(ClearColour);
+    g.game->draw();
+    const double queueSeconds = secondsSince(start);
+    // What this frame draws, in drawing order (not timed).
+    if (capture) {
+        capture->clear();
+        for (int layer = 0; layer < DrawLayers::LayerCount; ++layer)
+            for (const sf::Drawable* d : g.layers.queued(layer)) capture->push_back(d);
+    }
+    const Clock::time_point flushStart = Clock::now();
+    g.layers.flush();
+    g.window.display();
+    finishPicture();
+    const double seconds = queueSeconds + secondsSince(flushStart);
     allocations += AllocationCounter::count() - before;
+    return seconds;
+}
+
+// The same drawables straight into the window.
+double timeBareFrame(ShownGame& g, const std::vector<const sf::Drawable*>& drawables) {
+    const Clock::time_point start = Clock::now();
+    g.window.clear(ClearColour);
+    for (const sf::Drawable* d : drawables) g.window.draw(*d);
+    g.window.display();
+    finishPicture();
     return secondsSince(start);
 }
 
-void BM_PlayFieldFrameVsBareDraw(benchmark::State& state) {
-    AimingField field;
-    TestGame& t = field.t;
+// range(0): 0 the game's frame against the bare draw, 1 against itself (A/A).
+void BM_PlayFieldBusiest(benchmark::State& state) {
+    const bool aa = state.range(0) == 1;
+    BusiestField field;
+    ShownGame& g = field.g;
     std::vector<const sf::Drawable*> drawables;
     drawables.reserve(kMostDrawables);
-    double frameSeconds = 0.0;
-    double bareSeconds = 0.0;
-    double queueTotal = 0.0;
-    std::size_t queueAllocations = 0;
-    std::size_t flushAllocations = 0;
-    std::size_t bareAllocations = 0;
+    PairedTimes times(kPairs);
+    std::size_t allocations = 0;
     std::size_t frames = 0;
     for (auto _ : state) {
-        // Particles run out; spawning new ones (which allocates) is not part of a frame.
-        if (t.game->particles().liveCount() < kLiveParticles) field.topUp();
-
-        // Whichever runs right after a display pays for the finished picture
-        // being shown; alternating the order shares that cost fairly.
-        const bool bareFirst = frames % 2 == 1;
-        if (bareFirst) bareSeconds += drawBare(t, drawables, bareAllocations);
-
-        const Clock::time_point frameStart = Clock::now();
-        std::size_t before = AllocationCounter::count();
-        t.game->update(TestGame::FrameTime);
-        t.game->draw();
-        queueAllocations += AllocationCounter::count() - before;
-        const double queueSeconds = secondsSince(frameStart);
-        queueTotal += queueSeconds;
-
-        // What this frame draws, in drawing order (not timed).
-        drawables.clear();
-        for (int layer = 0; layer < DrawLayers::LayerCount; ++layer)
-            for (const sf::Drawable* d : t.layers.queued(layer)) drawables.push_back(d);
-
-        const Clock::time_point flushStart = Clock::now();
-        before = AllocationCounter::count();
-        t.layers.flush();
-        t.window.display();
-        flushAllocations += AllocationCounter::count() - before;
-        frameSeconds += queueSeconds + secondsSince(flushStart);
-
-        if (!bareFirst) bareSeconds += drawBare(t, drawables, bareAllocations);
-        ++frames;
+        // The bare half draws what the last game frame queued, so nothing
+        // may change in between: top up only before a game frame comes first.
+        double frameSeconds = 0.0;
+        double otherSeconds = 0.0;
+        if (times.aFirst() || drawables.empty()) {
+            field.topUp();
+            frameSeconds = timeGameFrame(field, &drawables, allocations);
+            otherSeconds = aa ? timeGameFrame(field, nullptr, allocations) : timeBareFrame(g, drawables);
+            frames += aa ? 2 : 1;
+        } else {
+            otherSeconds = aa ? timeGameFrame(field, nullptr, allocations) : timeBareFrame(g, drawables);
+            frameSeconds = timeGameFrame(field, &drawables, allocations);
+            frames += aa ? 2 : 1;
+        }
+        times.add(frameSeconds, otherSeconds);
     }
-    const double n = static_cast<double>(frames);
-    state.counters["frame_ms"] = frameSeconds / n * 1e3;
-    state.counters["bare_ms"] = bareSeconds / n * 1e3;
-    state.counters["ratio"] = frameSeconds / bareSeconds;
-    state.counters["allocs_update_draw"] = static_cast<double>(queueAllocations) / n;
-    state.counters["allocs_flush"] = static_cast<double>(flushAllocations) / n;
-    state.counters["allocs_bare"] = static_cast<double>(bareAllocations) / n;
-    state.counters["queue_ms"] = queueTotal / n * 1e3;
+    times.report(state, "frame_ms", aa ? "frame_again_ms" : "bare_ms");
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["drawables"] = static_cast<double>(drawables.size());
+    state.counters["items"] = static_cast<double>(g.game->items().items.size());
 }
-BENCHMARK(BM_PlayFieldFrameVsBareDraw)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_PlayFieldBusiest)
+    ->ArgName("aa")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kPairs)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -163,11 +163,10 @@ def main():
             except subprocess.CalledProcessError as error:
                 failures.append(error)
 
-    # The game spells one folder both ways; on a case-sensitive file system
-    # the lower-case name points at the real one.
-    link = out / "buttons"
-    if (out / "Buttons").is_dir() and not link.exists():
-        link.symlink_to("Buttons")
+    # The game spells one folder both ways and its asset lookup matches the
+    # spelling on disk; drop the link older builds made for it.
+    if (out / "buttons").is_symlink():
+        (out / "buttons").unlink()
 
     # Report every broken source at once, after building all the others.
     for error in failures:

@@ -7,7 +7,7 @@ build_packages=(g++ make cmake pkg-config libsfml-dev)
 asset_packages=(librsvg2-bin sox python3 python3-numpy python3-pil abcmidi fluidsynth
                 fluid-soundfont-gm fonts-liberation2 fonts-lato)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
-               netpbm imagemagick)
+               netpbm imagemagick desktop-file-utils appstream dpkg-dev file lintian)
 
 wanted=("${build_packages[@]}" "${asset_packages[@]}")
 if [[ "${1:-run}" == "test" ]]; then

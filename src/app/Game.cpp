@@ -219,7 +219,13 @@ void Game::endYear() {
 
 void Game::takeStolenEgg() {
     if (!enemyBird->grabbedEgg) return;
-    if (nestColony->eggsRemaining >= 1) {
+    // The count is taken at the start of the colony's update, so in the frame
+    // in which the last egg sets off for a slot it still says 1; that egg is
+    // out of reach, and a theft then must cost nothing.
+    const Colony& colony = *nestColony;
+    const bool eggInReach =
+        colony.eggsRemaining >= 1 && (!colony.eggRow.empty() || (!colony.moving && !colony.hatching));
+    if (eggInReach) {
         nestColony->removeEgg();
         nestColony->setIdleFrame(kFrightenedFrame);
         userInterface->addPoints(kStolenEggPoints, true, nestColony->eggStart.x, nestColony->eggStart.y);

@@ -1,6 +1,8 @@
 #include "app/BuildSettings.h"
 #include "app/Game.h"
 #include "kit/AssetPath.h"
+#include "kit/AssetPreloader.h"
+#include "app/GameAssetList.h"
 #include "kit/DrawLayers.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -38,6 +40,9 @@ sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowS
 }
 
 int runGame(const BuildSettings& settings) {
+    chooseAssetFolder();
+    // Pictures and sounds decode on worker threads while the window opens.
+    const AssetPreloader preloader(gameAssetList());
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     const unsigned width = settings.width ? settings.width : desktop.width;
     const unsigned height = settings.height ? settings.height : desktop.height;

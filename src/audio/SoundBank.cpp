@@ -1,6 +1,7 @@
 #include "audio/SoundBank.h"
 
 #include "kit/AssetPath.h"
+#include "kit/AssetPreloader.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,10 +37,13 @@ SoundBank::SoundBank(const SoundBank* shareBuffersWith) {
         return;
     }
     for (int i = 0; i < Sfx::Count; ++i) {
-        auto buffer = std::make_shared<sf::SoundBuffer>();
         const std::string path = effectPath(i);
         AssetLog::record(AssetKind::Sound, path);
-        buffer->loadFromFile(path);
+        std::shared_ptr<sf::SoundBuffer> buffer = AssetPreloader::takeSound(path);
+        if (!buffer) {
+            buffer = std::make_shared<sf::SoundBuffer>();
+            buffer->loadFromFile(path);
+        }
         addEffect(std::move(buffer));
     }
 }

@@ -8,6 +8,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class Colony;
@@ -23,6 +24,20 @@ enum class HatchlingState { InNest = 0, GrowingUp = 1, FlyingAway = 2, Departed 
 // eats, grows up and flies off, or dies; then the slot cools down and is free.
 class Hatchling {
 public:
+    // Frame sizes of the two sheets, so boxes and origins do not depend on
+    // the pictures having loaded.
+    static constexpr int BodyFrameSize = 254;
+    static constexpr int GrownFrameWidth = 256;
+    static constexpr int GrownFrameHeight = 472;
+    static constexpr float BodyScale = 0.5f;
+    // Body frames.
+    static constexpr int RestFrame = 0;
+    static constexpr int AlarmFrame = 4;
+    static constexpr int EatingFrame = 6;  // and 7: a two-frame loop
+    static constexpr int GrownFlightFrame = 4;
+    static constexpr float IdleResetTime = 1.5f;
+    static constexpr int FeathersOnDeath = 100;
+
     Hatchling(Colony& colony, HitBoxRegistry& hitBoxes, const TextureHandle& bodyPicture,
               const TextureHandle& grownPicture, ParticleSystem& particles, UserInterface& ui,
               SoundBank& sounds);
@@ -39,6 +54,8 @@ public:
     void draw(DrawLayers& layers);
 
     bool isFree() const { return !present && !busy; }
+    // The slot's place in the nest; the body and the box follow it.
+    void placeAt(sf::Vector2f slotPosition);
 
     sf::Vector2f position;
     SpriteEntity body;
@@ -55,7 +72,13 @@ public:
     bool busy = false;
     HatchlingState state = HatchlingState::InNest;
 
+    // Starts the body sheet's sequence first..first+count-1 from its start;
+    // the frame rate stays.
+    void showBodyFrame(int first, int count);
+
 private:
+    void updateFlight();
+
     Colony& colony;
     ParticleSystem& particles;
     UserInterface& ui;
@@ -69,6 +92,15 @@ class Colony {
 public:
     static constexpr int SlotCount = 3;
     static constexpr int EmptySpotFrame = 7;
+    static constexpr int HatchedFrame = 6;  // the hatchling is out
+    static constexpr int EggFrameSize = 256;
+    // The generated nest picture: back half on the left, front on the right.
+    static constexpr int NestPictureWidth = 832;
+    static constexpr int NestPictureHeight = 320;
+    static constexpr int NestFrontWidth = 416;
+    static constexpr int NestLayer = 2;
+    static constexpr int NestFrontLayer = 7;
+    static constexpr int EggLayer = 6;
 
     // sharedSounds: the game's bank, whose decoded effects the colony's own
     // bank shares (voices and volumes stay the colony's own).
@@ -119,6 +151,14 @@ public:
     std::array<std::unique_ptr<Hatchling>, SlotCount> slots;
 
 private:
+    // Puts the hatch spot's animation on a single frame (0 an egg, 7 empty).
+    void showSpotFrame(int frame);
+    void arrangeRow();
+    int countEggs() const;
+    void startMove(int slot);
+    void stepEgg(float dt);
+    void finishHatch();
+
     UserInterface& ui;
     ParticleSystem& particles;
 };

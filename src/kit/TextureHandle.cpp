@@ -1,13 +1,21 @@
 #include "kit/TextureHandle.h"
 
 #include "kit/AssetPath.h"
+#include "kit/AssetPreloader.h"
 
 void TextureHandle::load(const std::string& name) {
     if (texture) return;
     texture = std::make_unique<sf::Texture>();
     const std::string path = assetPath(name);
     AssetLog::record(AssetKind::Picture, path);
-    texture->loadFromFile(path);
+    // A picture decoded ahead on a worker is only uploaded here; the decoded
+    // copy goes as soon as the texture has it.
+    std::unique_ptr<sf::Image> image;
+    switch (AssetPreloader::takePicture(path, image)) {
+        case AssetPreloader::Result::Decoded: texture->loadFromImage(*image); break;
+        case AssetPreloader::Result::Failed: break;  // already reported; stays 0x0
+        case AssetPreloader::Result::NotListed: texture->loadFromFile(path); break;
+    }
     texture->setSmooth(true);
 }
 

@@ -277,6 +277,50 @@ TEST_F(Flow, AnEmptyNestEndsTheYearAndATapBringsSixEggs) {
     EXPECT_EQ(colony.eggsRemaining + (colony.moving || colony.hatching ? 1 : 0), 6);
 }
 
+// A colony whose three slots are free and whose only egg rests on the spot.
+void leaveOneEggAndNoHatchling(Colony& colony) {
+    colony.removeEgg();
+    colony.removeEgg();
+    ASSERT_TRUE(colony.eggRow.empty());
+    for (auto& slot : colony.slots) {
+        slot->present = false;
+        slot->busy = false;
+    }
+    colony.hatchlingsInNest = 0;
+    colony.eggsRemaining = 1;
+}
+
+TEST_F(Flow, AStolenLastEggEndsTheYearAtTheNextUpdate) {
+    toPlay();
+    leaveOneEggAndNoHatchling(g.colony());
+    g.enemy().grabbedEgg = true;
+    g.enemy().carryingEgg = true;
+    t.frame();
+    EXPECT_EQ(g.state, GameState::Playing);
+    EXPECT_EQ(ui.mistakes, 1);
+    EXPECT_EQ(g.colony().hatchAnimation.frame, Colony::EmptySpotFrame);
+    EXPECT_FALSE(g.enemy().grabbedEgg);
+    t.frame();
+    EXPECT_EQ(g.state, GameState::YearCompleted);
+}
+
+TEST_F(Flow, AThiefGrabbingJustAsTheLastEggSetsOffTakesNothingAndCostsNothing) {
+    toPlay();
+    Colony& colony = g.colony();
+    leaveOneEggAndNoHatchling(colony);
+    colony.update(TestGame::FrameTime);  // the egg sets off for slot 0
+    ASSERT_TRUE(colony.moving);
+    ASSERT_EQ(colony.eggsRemaining, 1) << "counted before it left";
+    ui.score = 1000.f;
+    g.enemy().grabbedEgg = true;
+    g.enemy().carryingEgg = true;
+    t.frame();
+    EXPECT_EQ(ui.mistakes, 0);
+    EXPECT_EQ(ui.score, 1000.f);
+    EXPECT_FALSE(g.enemy().carryingEgg) << "the thief flies off empty";
+    EXPECT_TRUE(colony.moving) << "the egg goes on to its slot";
+}
+
 // Where the system refuses to move the cursor, "left button up" reads as the
 // parked corner, so taps and buttons behave the same.
 TEST(FlowWithoutCursorParking, TapsAndButtonsStillWork) {

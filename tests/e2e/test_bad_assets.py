@@ -29,8 +29,11 @@ for case in ("empty", "corrupt"):
     work = Path(tempfile.mkdtemp(prefix=f"orvane-{case}-"))
     if case == "corrupt":
         corrupt_copy(work / "Assets")
+    else:
+        # A copy of the program, so that no Assets lies beside it either.
+        shutil.copy2(build / "pelikorn", work / "pelikorn")
     with Screen(1280, 720) as screen:
-        game = Program(screen, build, "pelikorn", workdir=work)
+        game = Program(screen, work if case == "empty" else build, "pelikorn", workdir=work)
         try:
             time.sleep(4)
             check(game.running(), f"{case} Assets: the program is still running")

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "audio/SoundBank.h"
+#include "colony/Colony.h"
 #include "effects/ParticleSystem.h"
 #include "kit/DrawLayers.h"
 #include "support/ScopedAssetFolder.h"
@@ -415,6 +416,8 @@ TEST(UserInterfaceTexts, TheHudShowsTheRoundedScoreTheBoardTheExactOne) {
     Game& g = *t.game;
     UserInterface& ui = g.ui();
     g.state = GameState::Playing;
+    // The colony writes the egg count every update: a fourth egg makes it 4.
+    g.colony().addEgg();
     const struct {
         float score;
         const char* hud;
@@ -425,7 +428,6 @@ TEST(UserInterfaceTexts, TheHudShowsTheRoundedScoreTheBoardTheExactOne) {
                  {2500000.f, "2.5e+06", "Score:  2.5e+06"}};
     for (const auto& c : cases) {
         ui.score = c.score;
-        ui.eggCount = 4;
         g.state = GameState::Playing;
         t.frame();
         EXPECT_TRUE(ui.hudActive) << "play turns the HUD on";

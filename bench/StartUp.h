@@ -1,0 +1,107 @@
+#pragma once
+
+// Start-up the way the game's entry point does it, up to the first title
+// frame on screen, timed by phase; and the reference it is measured against:
+// one thread decoding every picture, sound and font the game loads, once.
+
+#include "BenchSupport.h"
+
+#include "app/BuildSettings.h"
+#include "kit/AssetPath.h"
+#include "kit/AssetPreloader.h"
+#include "app/GameAssetList.h"
+
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Image.hpp>
+
+#include <optional>
+
+namespace bench {
+
+inline const char* const FontNames[] = {"arial.ttf", "Arial black.ttf"};
+
+// Seconds spent in each phase of one start-up.
+struct StartUpPhases {
+    double window = 0.0;        // window, icon and view
+    double loadingScreen = 0.0;  // Game(): sound bank, music, title and logo; the loading frame shown
+    double load = 0.0;          // Game::load(): fonts, every object and picture
+    double firstFrame = 0.0;    // the first title frame, displayed and finished
+    double total() const { return window + loadingScreen + load + firstFrame; }
+};
+
+// What a start-up leaves standing, so that tearing it down is not timed.
+struct StartedGame {
+    std::optional<AssetPreloader> preloader;
+    std::optional<sf::RenderWindow> window;
+    std::optional<DrawLayers> layers;
+    ScriptedPointer pointer;
+    std::unique_ptr<Game> game;
+
+    ~StartedGame() {
+        game.reset();
+        layers.reset();
+        window.reset();
+        preloader.reset();
+    }
+};
+
+inline StartUpPhases startUpToFirstTitleFrame(StartedGame& s, bool preload, unsigned width = 1280,
+                                              unsigned height = 720) {
+    StartUpPhases phases;
+    Clock::time_point start = Clock::now();
+    if (preload) s.preloader.emplace(gameAssetList());
+    s.window.emplace(sf::VideoMode(width, height), "Orvane bench", sf::Style::None);
+    sf::Image icon;
+    if (icon.loadFromFile(assetPath(WindowIconName)) &&
+        icon.getSize() == sf::Vector2u(WindowIconSize, WindowIconSize))
+        s.window->setIcon(WindowIconSize, WindowIconSize, icon.getPixelsPtr());
+    setUpLikeTheGame(*s.window);
+    s.layers.emplace(*s.window);
+    s.window->clear(ClearColour);
+    phases.window = secondsSince(start);
+
+    start = Clock::now();
+    std::srand(Seed);
+    s.game = std::make_unique<Game>(*s.window, *s.layers, s.pointer, PointerModel::Tap);
+    s.layers->flush();
+    s.window->display();
+    phases.loadingScreen = secondsSince(start);
+
+    start = Clock::now();
+    s.game->load();
+    phases.load = secondsSince(start);
+
+    start = Clock::now();
+    s.game->update(FrameTime);
+    s.window->clear(ClearColour);
+    s.game->draw();
+    s.layers->flush();
+    s.window->display();
+    finishPicture();
+    phases.firstFrame = secondsSince(start);
+    return phases;
+}
+
+// One thread decoding every picture, sound and font of a start-up once.
+inline double decodeEveryAssetOnce() {
+    const Clock::time_point start = Clock::now();
+    for (const AssetRequest& file : gameAssetList()) {
+        if (file.kind == AssetKind::Picture) {
+            sf::Image image;
+            image.loadFromFile(file.path);
+        } else if (file.kind == AssetKind::Sound) {
+            sf::SoundBuffer buffer;
+            buffer.loadFromFile(file.path);
+        }
+    }
+    sf::Image icon;
+    icon.loadFromFile(assetPath(WindowIconName));
+    for (const char* name : FontNames) {
+        sf::Font font;
+        font.loadFromFile(assetPath(name));
+    }
+    return secondsSince(start);
+}
+
+}  // namespace bench

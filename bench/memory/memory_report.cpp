@@ -1,0 +1,182 @@
+// Peak resident memory of the game on the title and after a minute of play,
+// against a bare window with the audio device open, measured the same way,
+// each in a process of its own; and the game's own share against the decoded
+// size of what it loads.
+//   build/memory_report          (run from build/, beside Assets, under X)
+//   build/memory_report bare|title|play [frames]   one measurement
+#include "StartUp.h"
+
+#include "app/GameAssetList.h"
+
+#include <SFML/Audio/InputSoundFile.hpp>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace bench;
+
+constexpr int kSettleFrames = 120;
+constexpr int kMinuteOfPlay = 3600;  // frames of 1/60 s
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// A field of /proc/self/status in bytes (VmHWM is the peak resident size).
+double statusBytes(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::size_t length = std::strlen(field);
+    while (std::getline(in, line))
+        if (line.compare(0, length, field) == 0 && line[length] == ':')
+            return std::stod(line.substr(length + 1)) * 1024.0;
+    return 0.0;
+}
+
+void printFigures(const char* mode) {
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("%s peak=%.0f rss=%.0f heap=%.0f\n", mode, statusBytes("VmHWM"), statusBytes("VmRSS"),
+                static_cast<double>(heap.uordblks + heap.hblkhd));
+}
+
+int measureBare() {
+    sf::RenderWindow window(sf::VideoMode(1280, 720), "Orvane bench", sf::Style::None);
+    setUpLikeTheGame(window);
+    const sf::SoundBuffer openTheAudioDevice;
+    for (int i = 0; i < kSettleFrames; ++i) {
+        window.clear(ClearColour);
+        window.display();
+        finishPicture();
+    }
+    printFigures("bare");
+    return 0;
+}
+
+void frame(StartedGame& s) {
+    s.game->update(FrameTime);
+    s.window->clear(ClearColour);
+    s.game->draw();
+    s.layers->flush();
+    s.window->display();
+    finishPicture();
+}
+
+int measureGame(bool play, int frames) {
+    StartedGame s;
+    startUpToFirstTitleFrame(s, true);
+    for (int i = 0; i < kSettleFrames; ++i) frame(s);
+    if (!play) {
+        printFigures("title");
+        return 0;
+    }
+    s.game->state = GameState::Playing;
+    s.game->startNewGame();
+    // Strike after strike: press, pull for half a second, let go.
+    constexpr int kStrikeFrames = 60;
+    for (int i = 0; i < frames; ++i) {
+        const int step = i % kStrikeFrames;
+        if (step == 0) {
+            s.pointer.moveTo(700.f + static_cast<float>(i % 7) * 10.f, 450.f);
+            s.pointer.left = true;
+        } else if (step < kStrikeFrames / 2) {
+            s.pointer.moveTo(760.f + static_cast<float>(step) * 3.f, 520.f);
+        } else if (step == kStrikeFrames / 2) {
+            s.pointer.left = false;
+        }
+        if (s.game->state != GameState::Playing) {
+            s.game->state = GameState::Playing;
+            s.game->startNewGame();
+        }
+        frame(s);
+    }
+    printFigures("play");
+    return 0;
+}
+
+struct Figures {
+    double peak = 0, rss = 0, heap = 0;
+};
+
+Figures runChild(const std::string& self, const std::string& mode) {
+    Figures f;
+    const std::string command = "'" + self + "' " + mode;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return f;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        char name[32];
+        if (std::sscanf(line, "%31s peak=%lf rss=%lf heap=%lf", name, &f.peak, &f.rss, &f.heap) == 4) break;
+    }
+    pclose(pipe);
+    return f;
+}
+
+// Width and height from a PNG's header, without decoding it.
+sf::Vector2u pngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (!in) return {0, 0};
+    auto be32 = [&header](int at) {
+        return (static_cast<unsigned>(header[at]) << 24) | (static_cast<unsigned>(header[at + 1]) << 16) |
+               (static_cast<unsigned>(header[at + 2]) << 8) | header[at + 3];
+    };
+    return {be32(16), be32(20)};
+}
+
+int report(const std::string& self, int frames) {
+    double pictureBytes = 0, soundBytes = 0, fontBytes = 0;
+    int pictures = 0, sounds = 0;
+    for (const AssetRequest& file : gameAssetList()) {
+        if (file.kind == AssetKind::Picture) {
+            const sf::Vector2u size = pngSize(file.path);
+            pictureBytes += 4.0 * size.x * size.y;
+            ++pictures;
+        } else if (file.kind == AssetKind::Sound) {
+            sf::InputSoundFile in;
+            if (in.openFromFile(file.path)) soundBytes += 2.0 * static_cast<double>(in.getSampleCount());
+            ++sounds;
+        }
+    }
+    for (const char* name : FontNames) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(assetPath(name), error);
+        if (!error) fontBytes += static_cast<double>(size);
+    }
+    const double decoded = pictureBytes + soundBytes + fontBytes;
+
+    const Figures bare = runChild(self, "bare");
+    const Figures title = runChild(self, "title");
+    const Figures play = runChild(self, "play " + std::to_string(frames));
+    std::printf("decoded: %d pictures %.1f MiB, %d sounds %.1f MiB, fonts %.1f MiB, total %.1f MiB\n",
+                pictures, pictureBytes / kMiB, sounds, soundBytes / kMiB, fontBytes / kMiB, decoded / kMiB);
+    auto row = [&](const char* name, const Figures& f) {
+        std::printf("%-6s peak %6.1f MiB  resident %6.1f MiB  heap %6.1f MiB", name, f.peak / kMiB,
+                    f.rss / kMiB, f.heap / kMiB);
+        if (&f != &bare)
+            std::printf("  own peak %6.1f MiB = %.2f x decoded  own heap %6.1f MiB", (f.peak - bare.peak) / kMiB,
+                        (f.peak - bare.peak) / decoded, (f.heap - bare.heap) / kMiB);
+        std::printf("\n");
+    };
+    row("bare", bare);
+    row("title", title);
+    row("play", play);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const int frames = argc > 2 ? std::stoi(argv[2]) : kMinuteOfPlay;
+    if (mode == "bare") return measureBare();
+    if (mode == "title") return measureGame(false, 0);
+    if (mode == "play") return measureGame(true, frames);
+    return report(std::filesystem::canonical("/proc/self/exe").string(), frames);
+}

@@ -1,0 +1,101 @@
+"""The installed game: `cmake --install` into a temporary DESTDIR under a prefix
+with a space and a non-ASCII letter, the desktop entries and AppStream data
+validated, the installed program started from another working directory
+showing the title and closing on Escape; and with its Assets folder gone,
+one line saying so on stderr and still a clean close on Escape."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from PIL import Image
+
+from harness import PROGRAMS, Program, Screen, check, mean_difference
+
+build = Path(sys.argv[1]).resolve()
+PREFIX = "/opt/orvane spiel \u00e4"
+WIDTH, HEIGHT = 1280, 720
+
+destdir = Path(tempfile.mkdtemp(prefix="orvane install \u00e4 "))
+elsewhere = Path(tempfile.mkdtemp(prefix="orvane-cwd-"))
+try:
+    subprocess.run([shutil.which("cmake"), "--install", str(build), "--prefix", PREFIX],
+                   env=dict(os.environ, DESTDIR=str(destdir)), check=True,
+                   stdout=subprocess.DEVNULL)
+    root = destdir / PREFIX.lstrip("/")
+    bin_dir, share = root / "bin", root / "share"
+    assets = share / "orvane" / "Assets"
+
+    for name in PROGRAMS:
+        check(os.access(bin_dir / name, os.X_OK), f"bin/{name} is installed")
+    expected = [
+        assets / "titlescreen.png", assets / "Buttons" / "menubutton.png",
+        assets / "FONTS.txt", assets / "Licenses" / "Lato-Black.txt",
+        share / "applications" / "pelikorn.desktop",
+        share / "applications" / "pelikorn-1280x720.desktop",
+        share / "metainfo" / "io.orvane.Orvane.metainfo.xml",
+        share / "icons" / "hicolor" / "scalable" / "apps" / "pelikorn.svg",
+        share / "man" / "man6" / "pelikorn.6.gz",
+    ] + [share / "icons" / "hicolor" / f"{n}x{n}" / "apps" / "pelikorn.png" for n in (64, 128, 256)]
+    for path in expected:
+        check(path.is_file(), f"{path.relative_to(root)} is installed")
+    for size in (64, 128, 256):
+        icon = Image.open(share / "icons" / "hicolor" / f"{size}x{size}" / "apps" / "pelikorn.png")
+        check(icon.size == (size, size), f"the {size} px icon is {icon.size}")
+    check(not (assets / "buttons").exists(), "no buttons link is installed")
+
+    desktop = subprocess.run(["desktop-file-validate",
+                              *sorted(map(str, (share / "applications").glob("*.desktop")))],
+                             capture_output=True, text=True)
+    check(desktop.returncode == 0 and not desktop.stdout.strip(),
+          f"desktop-file-validate passes {desktop.stdout}{desktop.stderr}")
+    appstream = subprocess.run(["appstreamcli", "validate", "--no-net",
+                                str(share / "metainfo" / "io.orvane.Orvane.metainfo.xml")],
+                               capture_output=True, text=True)
+    check(appstream.returncode == 0, f"appstreamcli validate passes {appstream.stdout}")
+
+    title = Image.open(assets / "titlescreen.png").convert("RGB")
+    logo = Image.open(assets / "nameLogo.png")
+    with Screen(WIDTH, HEIGHT) as screen:
+        game = Program(screen, bin_dir, "pelikorn", workdir=elsewhere)
+        try:
+            time.sleep(4)
+            check(game.running(), "the installed program is running")
+            shot = screen.screenshot("installed-title")
+            shot.save("/tmp/orvane-e2e-installed-title.png")
+            expected_title = title.resize((WIDTH, HEIGHT), Image.BILINEAR)
+            logo_top = int((580 - logo.height / 2) * HEIGHT / 720)
+            region = (0, 0, WIDTH, logo_top)
+            difference = mean_difference(shot.crop(region), expected_title.crop(region))
+            mirrored = expected_title.transpose(Image.FLIP_LEFT_RIGHT)
+            control = mean_difference(shot.crop(region), mirrored.crop(region))
+            check(difference < 6 < control, f"the installed title fills the screen "
+                  f"(mean difference {difference:.3f}; {control:.1f} against the mirrored title)")
+            screen.hold_key("Escape")
+            code = game.wait_exit(timeout=5)
+            check(code == 0, f"Escape closes the installed program with 0 (got {code})")
+            check("Orvane:" not in game.output(), "no missing-folder message when the files are there")
+        finally:
+            game.stop()
+
+    shutil.rmtree(assets)
+    with Screen(WIDTH, HEIGHT) as screen:
+        game = Program(screen, bin_dir, "pelikorn", workdir=elsewhere)
+        try:
+            time.sleep(4)
+            check(game.running(), "without its Assets the program is still running")
+            screen.hold_key("Escape")
+            code = game.wait_exit(timeout=5)
+            check(code == 0, f"without its Assets Escape closes with 0 (got {code})")
+            lines = [line for line in game.output().splitlines() if line.startswith("Orvane:")]
+            check(len(lines) == 1, f"one line tells what is missing: {lines}")
+            for tried in (elsewhere / "Assets", bin_dir / "Assets", assets):
+                check(str(tried) in lines[0], f"the line names {tried}")
+        finally:
+            game.stop()
+finally:
+    shutil.rmtree(destdir, ignore_errors=True)
+    shutil.rmtree(elsewhere, ignore_errors=True)
