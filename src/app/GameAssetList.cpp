@@ -44,6 +44,7 @@ const std::array kPictureNames = {
     "hatchingAnimation.png",
     "Hatchling_sheet.png",
     "pelikornGrowupAnimation.png",
+    "Item_sheet.png",
     "ground_water_Background.png",
     "skyplaceholder.png",
     "water_Opacity.png",

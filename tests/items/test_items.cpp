@@ -355,6 +355,8 @@ TEST(ItemLanding, AThrownItemLandsOnlyInsideTheStrictBand) {
         {{700, 720}, false},     {{300, 650}, false},     {{700, 500}, false},
     };
     Pond p;
+    // Only the water here: the nest reaches out to x = 300.
+    for (std::size_t i = 0; i < p.boxes.targetCount(); ++i) p.boxes.target(i).active = false;
     for (const auto& c : cases) {
         p.clear();
         Item& item = p.add(2, c.at, ItemState::Thrown);
