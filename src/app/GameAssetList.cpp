@@ -45,6 +45,7 @@ const std::array kPictureNames = {
     "Hatchling_sheet.png",
     "pelikornGrowupAnimation.png",
     "enemyAnimation.png",  // its egg shares the hatching sheet listed above
+    "Item_sheet.png",
     "ground_water_Background.png",
     "skyplaceholder.png",
     "water_Opacity.png",

@@ -145,6 +145,13 @@ void SoundBank::play(int index) {
     if (deviceOpen) entry.sound.play();
 }
 
+void SoundBank::playAtPitch(int index, float pitch) {
+    SoundEntry& entry = sound(index);
+    if (!deviceOpen) return;
+    entry.sound.setPitch(pitch);
+    entry.sound.play();
+}
+
 void SoundBank::playMusic(int index) {
     sf::Music& loop = music(index);
     // Without a device the music's stream thread would fail on every pass.

@@ -80,6 +80,8 @@ public:
     void playVaried(int index, float spread);
     // Plays an effect at its current pitch.
     void play(int index);
+    // Sets the effect's pitch, which stays until set again, and plays it.
+    void playAtPitch(int index, float pitch);
     // Starts a music loop.
     void playMusic(int index);
 

@@ -34,6 +34,11 @@ class ItemField;
 // Something drifting in the pond, riding the beak or flying through the air.
 class Item {
 public:
+    // The sheet is cut into square frames; sizes come from these constants, not
+    // from the loaded picture, so a missing sheet leaves the boxes working.
+    static constexpr int FrameSize = 256;
+    static constexpr float HitBoxShare = 0.9f;  // of the frame's on-screen size
+
     Item(const ItemKind& kind, const TextureHandle& sheet, float x, float y, ItemField& field);
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
@@ -84,7 +89,15 @@ public:
     SoundBank& sounds;
     ParticleSystem& particles;
 
+    // How many times "pop" was started; a swing starts it only when it is not
+    // already sounding.
+    int popStarts = 0;
+
 private:
+    // One item's step and its part of the catch and throw; false ends the pass.
+    bool stepItem(int index, float dt);
+    void playPop();
+
     HitBoxRegistry& registry;
     Colony& colony;
     EnemyBird& enemy;

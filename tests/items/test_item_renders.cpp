@@ -1,0 +1,160 @@
+// Renders the play field with items floating at several depths, one in the
+// beak and one in flight into PNGs (folder from ORVANE_ITEM_RENDERS, default
+// /tmp/orvane-items) for a look at the art in place, and checks that each
+// item shows where it is.
+#include "app/Game.h"
+#include "items/ItemField.h"
+#include "kit/DrawLayers.h"
+#include "kit/HitBox.h"
+#include "player/PlayerBird.h"
+#include "support/ScriptedPointer.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::filesystem::path renderFolder() {
+    const char* folder = std::getenv("ORVANE_ITEM_RENDERS");
+    std::filesystem::path path = folder && *folder ? folder : "/tmp/orvane-items";
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+// The real game drawing into an off-screen picture of the whole view.
+struct ItemStudio {
+    sf::RenderWindow window{sf::VideoMode(64, 64), "items", sf::Style::None};
+    sf::RenderTexture picture;
+    std::unique_ptr<DrawLayers> layers;
+    ScriptedPointer pointer;
+    std::unique_ptr<Game> game;
+
+    ItemStudio() {
+        window.setVisible(false);
+        picture.create(1280, 720);
+        layers = std::make_unique<DrawLayers>(picture);
+        std::srand(1234);
+        game = std::make_unique<Game>(window, *layers, pointer);
+        layers->flush();
+        game->load();
+        game->state = GameState::Playing;
+        game->startNewGame();
+        game->items().spawnTimer = -1000.f;  // only the items the scene places
+        steps(2);
+    }
+    void steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            game->update(1.f / 60);
+            if (!pointer.left) pointer.parkCursor();
+        }
+    }
+    Item& add(int kind, sf::Vector2f at, ItemState state) {
+        ItemField& items = game->items();
+        items.items.push_back(std::make_unique<Item>(items.kinds[static_cast<std::size_t>(kind)], items.sheet,
+                                                     at.x, at.y, items));
+        Item& item = *items.items.back();
+        item.state = state;
+        item.velocity = {0.f, 0.f};
+        return item;
+    }
+    sf::Image render() {
+        picture.clear(sf::Color::Black);
+        game->draw();
+        layers->flush();
+        picture.display();
+        return picture.getTexture().copyToImage();
+    }
+    // Share of the pixels around p that the items change.
+    float itemShare(const sf::Image& with, const sf::Image& without, sf::Vector2f p, int radius) {
+        int changed = 0;
+        int total = 0;
+        for (int y = -radius; y <= radius; ++y)
+            for (int x = -radius; x <= radius; ++x) {
+                const unsigned px = static_cast<unsigned>(p.x + x);
+                const unsigned py = static_cast<unsigned>(p.y + y);
+                if (px >= 1280 || py >= 720) continue;
+                ++total;
+                changed += with.getPixel(px, py) != without.getPixel(px, py);
+            }
+        return total ? static_cast<float>(changed) / total : 0.f;
+    }
+    sf::Image renderWithoutItems() {
+        std::vector<sf::Color> colours;
+        for (auto& item : game->items().items) {
+            colours.push_back(item->sprite.sprite.getColor());
+            item->sprite.sprite.setColor(sf::Color::Transparent);
+        }
+        const sf::Image image = render();
+        std::size_t i = 0;
+        for (auto& item : game->items().items) item->sprite.sprite.setColor(colours[i++]);
+        return image;
+    }
+};
+
+TEST(ItemRenders, FloatingAtDepthInTheBeakAndInFlight) {
+    ItemStudio studio;
+    if (!studio.game->items().sheet.usable()) GTEST_SKIP() << "needs Item_sheet.png";
+    const std::filesystem::path folder = renderFolder();
+    ItemField& items = studio.game->items();
+    PlayerBird& bird = studio.game->player();
+
+    // Every kind, far and near, fully faded in.
+    // Kept clear of the bird's body, which stands in front of the water.
+    const sf::Vector2f places[] = {{560, 610}, {720, 520}, {880, 470}, {800, 560}, {920, 520},
+                                   {640, 665}, {820, 640}, {700, 600}, {920, 600}, {470, 660}};
+    for (int i = 0; i < 10; ++i) {
+        Item& item = studio.add(i % ItemField::KindCount, places[i], ItemState::Appearing);
+        item.timer = 1.f;
+    }
+    studio.steps(2);
+    sf::Image with = studio.render();
+    ASSERT_TRUE(with.saveToFile((folder / "items_floating.png").string()));
+    sf::Image without = studio.renderWithoutItems();
+    for (const auto& item : items.items) {
+        EXPECT_GT(studio.itemShare(with, without, item->position, 10), 0.5f)
+            << "kind " << item->kind->index << " shows at " << item->position.x << "," << item->position.y;
+        EXPECT_EQ(item->state, ItemState::Floating);
+    }
+
+    // One caught and held in the aiming beak, another on its way to the nest.
+    // Caught from the far water, so it keeps a far item's layer.
+    Item& held = studio.add(0, {900, 470}, ItemState::Floating);
+    studio.steps(1);
+    held.hitBox.active = true;
+    bird.catchBox.active = true;
+    bird.catchBox.position = held.position;
+    items.update(0.f);
+    ASSERT_EQ(held.state, ItemState::Caught);
+    studio.steps(1);
+    studio.pointer.moveTo(640, 400);
+    studio.pointer.left = true;
+    studio.steps(1);
+    studio.pointer.moveTo(760, 330);
+    studio.steps(3);
+    ASSERT_EQ(held.state, ItemState::Held);
+    Item& flying = studio.add(3, {600, 250}, ItemState::Thrown);
+    flying.velocity = {-500, -200};
+    flying.animation.play(3 * 3 + 2, 1, 0.f);
+    flying.sprite.sprite.setColor(sf::Color::White);
+    studio.steps(1);
+    with = studio.render();
+    ASSERT_TRUE(with.saveToFile((folder / "items_beak_and_flight.png").string()));
+    without = studio.renderWithoutItems();
+    EXPECT_GT(studio.itemShare(with, without, held.position, 12), 0.5f) << "the held item shows on the beak";
+    EXPECT_GT(studio.itemShare(with, without, flying.position, 12), 0.5f) << "the thrown item shows";
+
+    // The strike flings the held item: it rides the beak, then flies.
+    studio.pointer.left = false;
+    for (int i = 0; i < 30 && held.state != ItemState::Thrown; ++i) studio.steps(1);
+    ASSERT_EQ(held.state, ItemState::Thrown);
+    studio.steps(8);
+    with = studio.render();
+    ASSERT_TRUE(with.saveToFile((folder / "items_thrown.png").string()));
+}
+
+}  // namespace
