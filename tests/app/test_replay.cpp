@@ -51,10 +51,11 @@ const Input kScript[] = {
     {620, 330, false, 400, 1.f / 30.f},
 };
 
-// Recorded with the script above and seed 1234. When play is meant to
+// Recorded with the script above and seed 1234, with the colony, the thief
+// and the items in play. When play is meant to
 // change, run ReplayTest.TheRecordedScriptGivesTheRecordedHash, which prints
 // the new hash, and put it here in the same commit.
-constexpr std::uint64_t kRecordedHash = 0xd9fa67bb2f997906ull;
+constexpr std::uint64_t kRecordedHash = 0xb414d2a6fc168ae7ull;
 
 struct Replay {
     std::unique_ptr<sf::RenderWindow> window = reliability::makeSmallWindow();
