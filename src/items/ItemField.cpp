@@ -320,7 +320,13 @@ bool ItemField::stepItem(int index, float dt) {
 void ItemField::playPop() {
     // Restarting it every update would cut it to its first millisecond at a
     // high frame rate; let each pop finish, then start the next.
-    if (sounds.sound(Sfx::Pop).sound.getStatus() == sf::Sound::Playing) return;
+    // Whether the last pop still sounds depends on the sound card's clock, so
+    // the skipped pop still takes its pitch's draw: the game's random numbers
+    // (and so a replay) must not depend on how fast the machine runs.
+    if (sounds.sound(Sfx::Pop).sound.getStatus() == sf::Sound::Playing) {
+        static_cast<void>(std::rand());
+        return;
+    }
     sounds.playVaried(Sfx::Pop, kPopSpread);
     ++popStarts;
 }

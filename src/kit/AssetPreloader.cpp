@@ -100,6 +100,15 @@ AssetPreloader::~AssetPreloader() {
     if (activeInstance() == this) activeInstance() = previous;
 }
 
+namespace {
+// SFML registers its sound file readers on first use without a lock: two
+// workers opening their first sounds at once corrupt its list of readers.
+std::mutex& soundFileMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+}  // namespace
+
 void AssetPreloader::decode(Entry& entry) {
     try {
         if (entry.kind == AssetKind::Picture) {
@@ -109,7 +118,10 @@ void AssetPreloader::decode(Entry& entry) {
             entry.bytes = static_cast<std::size_t>(size.x) * size.y * 4;
         } else {
             auto buffer = std::make_shared<sf::SoundBuffer>();
-            entry.decoded = buffer->loadFromFile(entry.path);
+            {
+                const std::lock_guard<std::mutex> lock(soundFileMutex());
+                entry.decoded = buffer->loadFromFile(entry.path);
+            }
             entry.bytes = static_cast<std::size_t>(buffer->getSampleCount()) * sizeof(sf::Int16);
             entry.sound = std::move(buffer);
         }

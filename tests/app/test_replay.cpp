@@ -55,7 +55,7 @@ const Input kScript[] = {
 // and the items in play. When play is meant to
 // change, run ReplayTest.TheRecordedScriptGivesTheRecordedHash, which prints
 // the new hash, and put it here in the same commit.
-constexpr std::uint64_t kRecordedHash = 0xb414d2a6fc168ae7ull;
+constexpr std::uint64_t kRecordedHash = 0x4e6b45e22d237e27ull;
 
 struct Replay {
     std::unique_ptr<sf::RenderWindow> window = reliability::makeSmallWindow();

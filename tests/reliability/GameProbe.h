@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace probe {
 
@@ -155,6 +156,7 @@ inline std::string queueViolation(const DrawLayers& layers) {
 class StateHash {
 public:
     void add(std::int64_t v) {
+        if (record) record->push_back(v);
         for (int i = 0; i < 8; ++i) {
             value ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xFF;
             value *= 1099511628211ull;
@@ -173,13 +175,15 @@ public:
         add(v.y);
     }
     std::uint64_t value = 14695981039346656037ull;
+    std::vector<std::int64_t>* record = nullptr;  // every value added, to find where two runs part
 };
 
 // The state that decides how play goes on: positions, timers, counters and
 // states of every object. Sprite origins and texture rectangles are left out:
 // they follow the loaded pictures, and play must not.
-inline std::uint64_t stateHash(Game& g) {
+inline std::uint64_t stateHash(Game& g, std::vector<std::int64_t>* record = nullptr) {
     StateHash h;
+    h.record = record;
     h.add(g.state);
     h.add(g.clickArmed);
     h.add(g.muted);
@@ -270,11 +274,8 @@ inline std::uint64_t stateHash(Game& g) {
     h.add(s.rightTree.swayAngle);
     h.add(g.sounds().musicVolume());
     h.add(g.sounds().soundVolume());
-    // Every effect plays at a drawn pitch: the voices follow the random draws.
-    for (int i = 0; i < Sfx::Count; ++i) {
-        h.add(g.sounds().sound(i).sound.getPitch());
-        h.add(g.colony().colonySounds.sound(i).sound.getPitch());
-    }
+    // The voices' pitches are left out: whether an effect restarts can hang on
+    // how far the sound card has played it, which no replay reproduces.
     return h.value;
 }
 

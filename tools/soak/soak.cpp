@@ -4,7 +4,7 @@
 // after every update. It reports the screens and changes of screen it reached
 // and fails when the run stayed in a corner of the game.
 //
-//   soak [--updates N] [--seed S] [--draw-every K] [--min-states M]
+//   soak [--updates N] [--seed S] [--draw-every K] [--min-states M] [--hash-every H]
 //
 // The player never answers "yes" to the exit question: that closes the
 // window and ends a real program, so the exit dialog is always left by "no".
@@ -64,6 +64,7 @@ struct Options {
     unsigned seed = 1;
     int drawEvery = 50;
     int minStates = GameState::Count - 1;  // all but the year sign, see kMainTransitions
+    long hashEvery = 0;  // prints the state hash every so many updates, to find where two runs part
 };
 
 Options parse(int argc, char** argv) {
@@ -75,8 +76,9 @@ Options parse(int argc, char** argv) {
         else if (name == "--seed") o.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
         else if (name == "--draw-every") o.drawEvery = std::max(1, std::atoi(value));
         else if (name == "--min-states") o.minStates = std::atoi(value);
+        else if (name == "--hash-every") o.hashEvery = std::atol(value);
         else {
-            std::fprintf(stderr, "usage: soak [--updates N] [--seed S] [--draw-every K] [--min-states M]\n");
+            std::fprintf(stderr, "usage: soak [--updates N] [--seed S] [--draw-every K] [--min-states M] [--hash-every H]\n");
             std::exit(2);
         }
     }
@@ -303,6 +305,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "soak seed %u: update %ld, state %d: %s\n", options.seed, u, game.state,
                          problem.c_str());
             return 1;
+        }
+        if (options.hashEvery > 0 && u % options.hashEvery == 0) {
+            std::vector<std::int64_t> values;
+            std::printf("update %ld state %d hash %016llx\n", u, game.state,
+                        static_cast<unsigned long long>(probe::stateHash(game, &values)));
+            if (std::getenv("SOAK_DUMP_VALUES"))
+                for (std::size_t i = 0; i < values.size(); ++i) std::printf("  %zu %lld\n", i, static_cast<long long>(values[i]));
         }
         maxParticles = std::max(maxParticles, static_cast<long>(game.particles().liveCount()));
         maxItems = std::max(maxItems, game.items().items.size());
