@@ -17,7 +17,7 @@ QUIT, EXIT_YES = (626, 670), (580, 620)
 PROMPT = (640, 690)
 
 play_cell = picture(assets, "MainMenu/playButton.png", 0)
-menu_cell = picture(assets, "buttons/menubutton.png", 0)
+menu_cell = picture(assets, "Buttons/menubutton.png", 0)
 yes_cell = picture(assets, "GameMenu/yesButton.png", 0)
 pause_menu = picture(assets, "GameMenu/pausemenu.png")
 

@@ -55,7 +55,7 @@ def dialog_covered(y):
 
 
 in_main_menu = shows(picture(assets, "MainMenu/playButton.png", 0), PLAY)
-in_play = shows(picture(assets, "buttons/menubutton.png", 0), MENU)
+in_play = shows(picture(assets, "Buttons/menubutton.png", 0), MENU)
 in_pause_menu = shows(pause_menu, CENTRE)
 in_options = shows(options_menu, CENTRE, exclude=options_covered)
 in_credits = shows(credits_picture, CENTRE, exclude=button_boxes(("Buttons/exitButton.png", BACK)))
@@ -87,9 +87,9 @@ def expect_tutorial_page(shot, page, control):
 
 
 def expect_play_field(shot, control, label):
-    expect_picture(shot, picture(assets, "buttons/menubutton.png", 0), MENU,
+    expect_picture(shot, picture(assets, "Buttons/menubutton.png", 0), MENU,
                    f"{label}: the menu button of play is shown", controls=[("on the screen before", control)])
-    expect_picture(shot, picture(assets, "buttons/muteButton1.png", 0), MUTE,
+    expect_picture(shot, picture(assets, "Buttons/muteButton1.png", 0), MUTE,
                    f"{label}: the mute button of play is shown", controls=[("on the screen before", control)])
 
 

@@ -73,29 +73,29 @@ with Screen(1600, 1000) as screen:
         expect_cell(shot, "MainMenu/playButton.png", PLAY, NORMAL, "main menu: play looks normal again once the mouse left")
 
         # The right button presses buttons too.
-        menu_button = picture(assets, "buttons/menubutton.png", 0)
+        menu_button = picture(assets, "Buttons/menubutton.png", 0)
         shot, before = walk.tap_until(*PLAY, "play", shows(menu_button, MENU), button=3), shot
         expect_picture(shot, menu_button, MENU, "the right button on play starts play (the menu button of play shows)",
                        controls=[("on the screen before", before)])
 
         time.sleep(1.0)
         mute_at = time.monotonic()
-        walk.tap_until(*MUTE, "muting", lambda s: looks("buttons/muteButton2.png", MUTE, NORMAL)(s)
-                       or looks("buttons/muteButton2.png", MUTE, LIT)(s))
+        walk.tap_until(*MUTE, "muting", lambda s: looks("Buttons/muteButton2.png", MUTE, NORMAL)(s)
+                       or looks("Buttons/muteButton2.png", MUTE, LIT)(s))
         time.sleep(1.5)
-        shot = walk.wait_for("muted", looks("buttons/muteButton2.png", MUTE, LIT), timeout=5)
-        expect_picture(shot, picture(assets, "buttons/muteButton2.png", LIT), MUTE,
+        shot = walk.wait_for("muted", looks("Buttons/muteButton2.png", MUTE, LIT), timeout=5)
+        expect_picture(shot, picture(assets, "Buttons/muteButton2.png", LIT), MUTE,
                        "muted: the mute button shows its muted picture, lit",
-                       controls=[("unmuted picture", picture(assets, "buttons/muteButton1.png", LIT))],
+                       controls=[("unmuted picture", picture(assets, "Buttons/muteButton1.png", LIT))],
                        limit=CELL_LIMIT)
         unmute_at = time.monotonic()
-        walk.tap_until(*MUTE, "unmuting", lambda s: looks("buttons/muteButton1.png", MUTE, NORMAL)(s)
-                       or looks("buttons/muteButton1.png", MUTE, LIT)(s), button=3)
+        walk.tap_until(*MUTE, "unmuting", lambda s: looks("Buttons/muteButton1.png", MUTE, NORMAL)(s)
+                       or looks("Buttons/muteButton1.png", MUTE, LIT)(s), button=3)
         time.sleep(2.0)
-        shot = walk.wait_for("unmuted", looks("buttons/muteButton1.png", MUTE, LIT), timeout=5)
-        expect_picture(shot, picture(assets, "buttons/muteButton1.png", LIT), MUTE,
+        shot = walk.wait_for("unmuted", looks("Buttons/muteButton1.png", MUTE, LIT), timeout=5)
+        expect_picture(shot, picture(assets, "Buttons/muteButton1.png", LIT), MUTE,
                        "unmuted (right button): the mute button shows its first picture again",
-                       controls=[("muted picture", picture(assets, "buttons/muteButton2.png", LIT))],
+                       controls=[("muted picture", picture(assets, "Buttons/muteButton2.png", LIT))],
                        limit=CELL_LIMIT)
 
         options_menu = picture(assets, "OptionsMenu/options menu.png")
