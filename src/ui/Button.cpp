@@ -12,8 +12,8 @@ constexpr int kCellsPerRow = 2;
 }  // namespace
 
 Button::Button(const TextureHandle& picture, PointerInput& input, float x, float y,
-               SoundBank* clickSounds)
-    : position(x, y), input(&input), clickSounds(clickSounds) {
+               SoundBank* clickSounds, sf::Vector2f cellSize)
+    : position(x, y), input(&input), clickSounds(clickSounds), cellSize(cellSize) {
     setPicture(picture);
 }
 
@@ -39,7 +39,8 @@ void Button::setPicture(const TextureHandle& picture) {
 }
 
 bool Button::containsPointer() const {
-    const sf::Vector2f cell = entity.localSize();
+    sf::Vector2f cell = entity.localSize();
+    if (cell.x <= 0.f || cell.y <= 0.f) cell = cellSize;
     const float left = position.x - cell.x / 2.f;
     const float top = position.y - cell.y / 2.f;
     const sf::Vector2f p = input->position();

@@ -20,8 +20,10 @@ public:
     static constexpr int PressedCell = 2;
 
     // clickSounds: the bank whose "button" effect clicks in the mouse model.
+    // cellSize: the cell as the picture is drawn, which stays the hit area
+    // when the picture is missing, so every button can still be pressed.
     Button(const TextureHandle& picture, PointerInput& input, float x, float y,
-           SoundBank* clickSounds = nullptr);
+           SoundBank* clickSounds = nullptr, sf::Vector2f cellSize = {0.f, 0.f});
     // The animation points at the entity: a button stays where it was built.
     Button(const Button&) = delete;
     Button& operator=(const Button&) = delete;
@@ -48,4 +50,5 @@ private:
 
     PointerInput* input;
     SoundBank* clickSounds;
+    sf::Vector2f cellSize;
 };

@@ -23,6 +23,12 @@ const std::array<const char*, UserInterface::PictureCount> UserInterface::button
     "tutorialButton.png",
 };
 
+const std::array<sf::Vector2f, UserInterface::PictureCount> UserInterface::buttonCellSizes = {{
+    {96.f, 96.f},  {96.f, 96.f},  {96.f, 96.f},  {260.f, 28.f}, {90.f, 46.f},
+    {90.f, 46.f},  {140.f, 50.f}, {34.f, 34.f},  {34.f, 34.f},  {260.f, 52.f},
+    {260.f, 52.f}, {260.f, 52.f}, {260.f, 52.f}, {160.f, 60.f}, {90.f, 90.f},
+}};
+
 namespace {
 // Layers: the main menu lies just over the title picture; the in-play buttons
 // share the marks' layer; the pause rows lie over the pause menu (298) and the
@@ -130,7 +136,8 @@ UserInterface::UserInterface(Game& game)
 
 std::unique_ptr<Button> UserInterface::makeButton(Picture picture, float x, float y, int layer) {
     // The click sound only plays in the mouse model (Button::isHit).
-    auto button = std::make_unique<Button>(buttonPictures[picture], pointer, x, y, &sounds);
+    auto button =
+        std::make_unique<Button>(buttonPictures[picture], pointer, x, y, &sounds, buttonCellSizes[picture]);
     button->entity.layer = layer;
     return button;
 }

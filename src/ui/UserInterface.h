@@ -38,6 +38,8 @@ public:
         PictureCount
     };
     static const std::array<const char*, PictureCount> buttonPictureNames;
+    // One cell of each picture (a quarter of it), the buttons' hit areas.
+    static const std::array<sf::Vector2f, PictureCount> buttonCellSizes;
     static constexpr int MistakeLimit = 3;
     static constexpr float YearSignRestX = 650.f;
     static constexpr float YearSignGoneX = 1600.f;

@@ -197,11 +197,12 @@ bool cellHasInk(const sf::Image& image, unsigned column, unsigned row) {
 }
 
 TEST(AssetFiles, ButtonPicturesHoldNormalLitAndPressedCells) {
-    for (const char* name : UserInterface::buttonPictureNames) {
+    for (std::size_t i = 0; i < UserInterface::buttonPictureNames.size(); ++i) {
+        const char* name = UserInterface::buttonPictureNames[i];
         sf::Image image;
         ASSERT_TRUE(image.loadFromFile(assetPath(name))) << name;
-        EXPECT_EQ(image.getSize().x % 2, 0u) << name;
-        EXPECT_EQ(image.getSize().y % 2, 0u) << name;
+        // The buttons keep these hit areas when their picture is missing.
+        EXPECT_EQ(sf::Vector2f(image.getSize()) / 2.f, UserInterface::buttonCellSizes[i]) << name;
         // The pause menu's rows carry their labels; its bar shows only when lit.
         if (std::strcmp(name, "GameMenu/MenuButton.png") != 0) {
             EXPECT_TRUE(cellHasInk(image, 0, 0)) << name << ": normal cell";

@@ -85,7 +85,6 @@ public:
     explicit Session(Rig& rig) : rig(rig), g(*rig.game), ui(g.ui()) {}
 
     std::vector<std::string> problems;  // broken rules and unexpected screens
-    std::vector<std::string> lentPictures;  // buttons that needed a picture to be hit
     StateLog states;
     int strikes = 0;
     int catches = 0;
@@ -114,25 +113,10 @@ public:
         frames(2, MenuStep);
     }
 
-    // Taps a button and expects the given screen. A button whose picture is
-    // missing is blank and has no area to hit; it borrows a loaded picture so
-    // the walk can go on, and the borrowing is recorded.
+    // Taps a button and expects the given screen; a button whose picture is
+    // missing is blank but keeps its area.
     void tap(Button& button, int expectedState, const char* name) {
-        const bool blank = button.entity.localSize().x <= 0.f;
-        const TextureHandle* own = nullptr;
-        for (const TextureHandle& picture : ui.buttonPictures)
-            if (picture.get() == button.entity.sprite.getTexture()) own = &picture;
-        if (blank) {
-            lentPictures.push_back(name);
-            for (const TextureHandle& picture : ui.buttonPictures)
-                if (picture.usable()) {
-                    button.setPicture(picture);
-                    break;
-                }
-        }
         tapAt(button.position.x, button.position.y);
-        // Blank again, so the borrowed area covers no neighbour later.
-        if (blank && own) button.setPicture(*own);
         expectState(expectedState, name);
     }
 

@@ -102,12 +102,6 @@ struct WorkingFolder {
     ~WorkingFolder() { fs::current_path(previous); }
 };
 
-bool isButtonPicture(const std::string& path) {
-    for (const char* name : UserInterface::buttonPictureNames)
-        if (path == assetPath(name)) return true;
-    return false;
-}
-
 int effectIndex(const std::string& path) {
     for (int i = 0; i < Sfx::Count; ++i)
         if (path == SoundBank::effectPath(i)) return i;
@@ -165,12 +159,10 @@ protected:
         int games = 0;
         for (std::size_t k = static_cast<std::size_t>(part); k < table.size(); k += kPartCount) {
             std::string broken;
-            bool buttonBroken = false;
             for (const BrokenFile& b : table[k]) {
                 const std::string& path = files[b.file].path;
                 assets.breakFile(path, b.how, static_cast<unsigned>(k));
                 broken += "\n  " + path + " " + describe(b.how);
-                buttonBroken = buttonBroken || isButtonPicture(path);
             }
             SCOPED_TRACE("broken:" + broken);
             {
@@ -181,13 +173,8 @@ protected:
                 ++games;
                 Game& g = *rig.game;
                 for (const std::string& problem : session.problems) ADD_FAILURE() << problem;
-                if (!buttonBroken) {
-                    EXPECT_TRUE(session.lentPictures.empty())
-                        << "a whole button could not be hit: " << session.lentPictures.front();
-                }
-                if (session.lentPictures.empty()) {
-                    EXPECT_EQ(probe::stateHash(g), healthyHash) << "play went differently";
-                }
+                // Every button keeps its area without its picture, so play goes the same.
+                EXPECT_EQ(probe::stateHash(g), healthyHash) << "play went differently";
                 for (const BrokenFile& b : table[k]) expectFailureShows(g, files[b.file], b.how);
             }
             for (const BrokenFile& b : table[k]) assets.restore(files[b.file].path);
