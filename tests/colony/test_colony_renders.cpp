@@ -5,6 +5,7 @@
 // (unset: rendered and checked, not written).
 // Each moment also checks that the piece it shows is really drawn where the
 // colony says it is.
+#include "support/PlayFieldStudio.h"
 #include "colony/Colony.h"
 
 #include "app/Game.h"
@@ -26,23 +27,8 @@ namespace {
 
 constexpr float kDt = 1.f / 60.f;
 
-struct ColonyStudio {
-    sf::RenderWindow window{sf::VideoMode(64, 64), "colony", sf::Style::None};
-    sf::RenderTexture picture;
-    std::unique_ptr<DrawLayers> layers;
-    ScriptedPointer pointer;
-    std::unique_ptr<Game> game;
-
-    ColonyStudio() {
-        window.setVisible(false);
-        picture.create(1280, 720);
-        layers = std::make_unique<DrawLayers>(picture);
-        std::srand(1234);
-        game = std::make_unique<Game>(window, *layers, pointer);
-        layers->flush();
-        game->load();
-        game->state = GameState::Playing;
-        game->startNewGame();
+struct ColonyStudio : PlayFieldStudio {
+    ColonyStudio() : PlayFieldStudio("colony") {
     }
     Colony& colony() { return game->colony(); }
 
@@ -56,11 +42,7 @@ struct ColonyStudio {
     }
 
     sf::Image render(const std::string& name) {
-        picture.clear(sf::Color::Black);
-        game->draw();
-        layers->flush();
-        picture.display();
-        sf::Image frame = picture.getTexture().copyToImage();
+        sf::Image frame = PlayFieldStudio::render();
         if (const char* folder = std::getenv("ORVANE_RENDER_DIR")) {
             std::filesystem::create_directories(folder);
             frame.saveToFile((std::filesystem::path(folder) / ("colony_" + name + ".png")).string());
@@ -68,13 +50,6 @@ struct ColonyStudio {
         return frame;
     }
 
-    // Only the given sprites, on a transparent background.
-    sf::Image renderParts(std::initializer_list<const SpriteEntity*> parts) {
-        picture.clear(sf::Color::Transparent);
-        for (const SpriteEntity* part : parts) picture.draw(part->sprite);
-        picture.display();
-        return picture.getTexture().copyToImage();
-    }
 };
 
 sf::Uint8 alphaAt(const sf::Image& image, sf::Vector2f p) {

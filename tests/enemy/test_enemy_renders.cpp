@@ -3,6 +3,7 @@
 // named by ORVANE_ENEMY_RENDERS (default /tmp/orvane-enemy), for a look at the
 // art in place; and checks that the drawn bird sits on its round hit box and
 // the stolen egg hangs where it is drawn.
+#include "support/PlayFieldStudio.h"
 #include "enemy/EnemyBird.h"
 
 #include "app/Game.h"
@@ -30,23 +31,8 @@ std::filesystem::path renderFolder() {
     return folder && *folder ? folder : "/tmp/orvane-enemy";
 }
 
-struct EnemyStudio {
-    sf::RenderWindow window{sf::VideoMode(64, 64), "enemy", sf::Style::None};
-    sf::RenderTexture picture;
-    std::unique_ptr<DrawLayers> layers;
-    ScriptedPointer pointer;
-    std::unique_ptr<Game> game;
-
-    EnemyStudio() {
-        window.setVisible(false);
-        picture.create(1280, 720);
-        layers = std::make_unique<DrawLayers>(picture);
-        std::srand(1234);
-        game = std::make_unique<Game>(window, *layers, pointer);
-        layers->flush();
-        game->load();
-        game->state = GameState::Playing;
-        game->startNewGame();
+struct EnemyStudio : PlayFieldStudio {
+    EnemyStudio() : PlayFieldStudio("enemy") {
     }
     EnemyBird& bird() { return game->enemy(); }
 
@@ -60,13 +46,6 @@ struct EnemyStudio {
         for (int i = 0; i < 600 && enemy.state != EnemyState::Hovering; ++i) enemy.update(kDt);
     }
 
-    sf::Image render() {
-        picture.clear(sf::Color::Black);
-        game->draw();
-        layers->flush();
-        picture.display();
-        return picture.getTexture().copyToImage();
-    }
     sf::Image renderAlone(const SpriteEntity& part) {
         picture.clear(sf::Color::Transparent);
         picture.draw(part.sprite);

@@ -2,6 +2,7 @@
 // beak and one in flight into PNGs (folder from ORVANE_ITEM_RENDERS, default
 // /tmp/orvane-items) for a look at the art in place, and checks that each
 // item shows where it is.
+#include "support/PlayFieldStudio.h"
 #include "app/Game.h"
 #include "items/ItemField.h"
 #include "kit/DrawLayers.h"
@@ -27,23 +28,8 @@ std::filesystem::path renderFolder() {
 }
 
 // The real game drawing into an off-screen picture of the whole view.
-struct ItemStudio {
-    sf::RenderWindow window{sf::VideoMode(64, 64), "items", sf::Style::None};
-    sf::RenderTexture picture;
-    std::unique_ptr<DrawLayers> layers;
-    ScriptedPointer pointer;
-    std::unique_ptr<Game> game;
-
-    ItemStudio() {
-        window.setVisible(false);
-        picture.create(1280, 720);
-        layers = std::make_unique<DrawLayers>(picture);
-        std::srand(1234);
-        game = std::make_unique<Game>(window, *layers, pointer);
-        layers->flush();
-        game->load();
-        game->state = GameState::Playing;
-        game->startNewGame();
+struct ItemStudio : PlayFieldStudio {
+    ItemStudio() : PlayFieldStudio("items") {
         game->items().spawnTimer = -1000.f;  // only the items the scene places
         steps(2);
     }
@@ -61,13 +47,6 @@ struct ItemStudio {
         item.state = state;
         item.velocity = {0.f, 0.f};
         return item;
-    }
-    sf::Image render() {
-        picture.clear(sf::Color::Black);
-        game->draw();
-        layers->flush();
-        picture.display();
-        return picture.getTexture().copyToImage();
     }
     // Share of the pixels around p that the items change.
     float itemShare(const sf::Image& with, const sf::Image& without, sf::Vector2f p, int radius) {

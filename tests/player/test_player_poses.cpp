@@ -1,6 +1,7 @@
 // Renders the play field with the bird at rest, aiming and striking into
 // PNGs beside the Assets folder (pose_*.png), for a look at the art in place,
 // and checks that the catch box sits on the drawn beak.
+#include "support/PlayFieldStudio.h"
 #include "player/PlayerBird.h"
 
 #include "app/Game.h"
@@ -18,23 +19,8 @@
 namespace {
 
 // The real game drawing into an off-screen picture of the whole view.
-struct PoseStudio {
-    sf::RenderWindow window{sf::VideoMode(64, 64), "poses", sf::Style::None};
-    sf::RenderTexture picture;
-    std::unique_ptr<DrawLayers> layers;
-    ScriptedPointer pointer;
-    std::unique_ptr<Game> game;
-
-    PoseStudio() {
-        window.setVisible(false);
-        picture.create(1280, 720);
-        layers = std::make_unique<DrawLayers>(picture);
-        std::srand(1234);
-        game = std::make_unique<Game>(window, *layers, pointer);
-        layers->flush();
-        game->load();
-        game->state = GameState::Playing;
-        game->startNewGame();
+struct PoseStudio : PlayFieldStudio {
+    PoseStudio() : PlayFieldStudio("poses") {
         frames(2);
     }
     void frames(int count) {
@@ -43,20 +29,6 @@ struct PoseStudio {
             game->draw();
             layers->flush();
         }
-    }
-    sf::Image render() {
-        picture.clear(sf::Color::Black);
-        game->draw();
-        layers->flush();
-        picture.display();
-        return picture.getTexture().copyToImage();
-    }
-    // Only the given bird parts, on a transparent background.
-    sf::Image renderParts(std::initializer_list<const SpriteEntity*> parts) {
-        picture.clear(sf::Color::Transparent);
-        for (const SpriteEntity* part : parts) picture.draw(part->sprite);
-        picture.display();
-        return picture.getTexture().copyToImage();
     }
 };
 

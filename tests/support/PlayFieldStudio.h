@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Game.h"
+#include "kit/DrawLayers.h"
+#include "kit/Entity.h"
+#include "support/ScriptedPointer.h"
+#include "support/TestGame.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <memory>
+
+// The real game in play, drawing into an off-screen picture of the whole
+// view, for renders that tests look at and keep.
+struct PlayFieldStudio {
+    sf::RenderWindow window;
+    sf::RenderTexture picture;
+    std::unique_ptr<DrawLayers> layers;
+    ScriptedPointer pointer;
+    std::unique_ptr<Game> game;
+
+    explicit PlayFieldStudio(const char* name) : window(sf::VideoMode(64, 64), name, sf::Style::None) {
+        window.setVisible(false);
+        picture.create(1280, 720);
+        layers = std::make_unique<DrawLayers>(picture);
+        std::srand(TestGame::Seed);
+        game = std::make_unique<Game>(window, *layers, pointer);
+        layers->flush();
+        game->load();
+        game->state = GameState::Playing;
+        game->startNewGame();
+    }
+
+    // The whole play field as the frame loop would show it now.
+    sf::Image render() {
+        picture.clear(sf::Color::Black);
+        game->draw();
+        layers->flush();
+        picture.display();
+        return picture.getTexture().copyToImage();
+    }
+
+    // Only the given sprites, on a transparent background.
+    sf::Image renderParts(std::initializer_list<const SpriteEntity*> parts) {
+        picture.clear(sf::Color::Transparent);
+        for (const SpriteEntity* part : parts) picture.draw(part->sprite);
+        picture.display();
+        return picture.getTexture().copyToImage();
+    }
+};
