@@ -123,24 +123,23 @@ def mean_difference(a, b):
 
 
 def wav_rms(path, start_seconds=0.0):
-    """RMS of a 16-bit WAV's samples from the given time on. OpenAL writes the
-    extensible format header, which the wave module does not read."""
-    import array
-    import struct
-    data = Path(path).read_bytes()
-    position, rate, channels, samples = 12, 44100, 1, array.array("h")
-    while position + 8 <= len(data):
-        chunk, size = struct.unpack_from("<4sI", data, position)
-        body = data[position + 8: position + 8 + size]
-        if chunk == b"fmt ":
-            channels, rate = struct.unpack_from("<HI", body, 2)
-        elif chunk == b"data":
-            samples = array.array("h", body[: len(body) // 2 * 2])
-        position += 8 + size + (size & 1)
-    samples = samples[int(start_seconds * rate) * channels:]
+    """RMS of a 16-bit WAV's samples from the given time on."""
+    rate, samples = read_wav(path)
+    samples = samples[int(start_seconds * rate):]
     if not samples:
         return 0.0
     return (sum(s * s for s in samples) / len(samples)) ** 0.5
+
+
+def finger_tap(screen, x, y):
+    """A tap at screen pixel (x, y): the pointer rests on the spot for a moment
+    before the press, as a finger does; the game parks the cursor between presses."""
+    screen.xdotool("mousemove", x, y)
+    time.sleep(0.2)
+    screen.xdotool("mousedown", 1)
+    time.sleep(0.3)
+    screen.xdotool("mouseup", 1)
+    time.sleep(0.8)
 
 
 def check(condition, message):

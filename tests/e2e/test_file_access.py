@@ -11,7 +11,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from harness import Screen, check
+from harness import Screen, check, finger_tap
 
 build = Path(sys.argv[1]).resolve()
 home = Path(tempfile.mkdtemp(prefix="orvane-home-"))
@@ -27,17 +27,6 @@ HOME_WRITE = (".cache/mesa_shader_cache",)
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
 # The name-service cache the driver may look up, and fails to.
 ALLOWED_FAILED_CONNECT = ("/var/run/nscd/socket", "/run/nscd/socket")
-
-
-def tap(screen, x, y):
-    # The pointer rests on the spot for a moment before the press, as a
-    # finger does; the game parks the cursor between presses.
-    screen.xdotool("mousemove", x, y)
-    time.sleep(0.2)
-    screen.xdotool("mousedown", 1)
-    time.sleep(0.3)
-    screen.xdotool("mouseup", 1)
-    time.sleep(0.8)
 
 
 def under(path, prefixes):
@@ -62,9 +51,9 @@ with Screen(1280, 720) as screen:
     try:
         time.sleep(8)
         check(game.poll() is None, "the traced program is running")
-        tap(screen, 900, 300)   # the title
-        tap(screen, 625, 605)   # credits
-        tap(screen, 100, 600)   # back
+        finger_tap(screen, 900, 300)   # the title
+        finger_tap(screen, 625, 605)   # credits
+        finger_tap(screen, 100, 600)   # back
         screen.hold_key("Escape")
         code = game.wait(timeout=20)
         check(code == 0, f"Escape closes the traced program with exit code 0 (got {code})")

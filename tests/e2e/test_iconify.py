@@ -7,7 +7,7 @@ import sys
 import time
 from pathlib import Path
 
-from harness import Program, Screen, check, mean_difference
+from harness import Program, Screen, check, mean_difference, finger_tap
 
 build = Path(sys.argv[1])
 
@@ -15,22 +15,11 @@ MENU_BUTTON = (1200, 75)   # the in-play menu button
 PLAY_BUTTON = (628, 490)
 
 
-def tap(screen, x, y):
-    # The pointer rests on the spot for a moment before the press, as a
-    # finger does; the game parks the cursor between presses.
-    screen.xdotool("mousemove", x, y)
-    time.sleep(0.2)
-    screen.xdotool("mousedown", 1)
-    time.sleep(0.3)
-    screen.xdotool("mouseup", 1)
-    time.sleep(0.8)
-
-
 def tap_until_changed(screen, x, y, box, name):
     """Taps until the region changes: the program may still be loading."""
     for attempt in range(10):
         before = screen.screenshot(f"{name}-before").crop(box)
-        tap(screen, x, y)
+        finger_tap(screen, x, y)
         if mean_difference(before, screen.screenshot(f"{name}-after").crop(box)) > 5:
             return True
         time.sleep(1)
@@ -70,7 +59,7 @@ with Screen(1280, 720) as screen:
         first = screen.screenshot("play-1").crop(box)
         time.sleep(0.5)
         second = screen.screenshot("play-2").crop(box)
-        tap(screen, *MENU_BUTTON)
+        finger_tap(screen, *MENU_BUTTON)
         paused = screen.screenshot("paused").crop(box)
         motion = mean_difference(first, second)
         change = mean_difference(second, paused)
