@@ -10,6 +10,7 @@
 #include "kit/AssetPath.h"
 #include "kit/AssetPreloader.h"
 #include "app/GameAssetList.h"
+#include "kit/LoadingHeap.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -32,6 +33,7 @@ struct StartUpPhases {
 
 // What a start-up leaves standing, so that tearing it down is not timed.
 struct StartedGame {
+    std::optional<LoadingHeap> heap;
     std::optional<AssetPreloader> preloader;
     std::optional<sf::RenderWindow> window;
     std::optional<DrawLayers> layers;
@@ -43,14 +45,23 @@ struct StartedGame {
         layers.reset();
         window.reset();
         preloader.reset();
+        heap.reset();
     }
 };
 
-inline StartUpPhases startUpToFirstTitleFrame(StartedGame& s, bool preload, unsigned width = 1280,
-                                              unsigned height = 720) {
+// How the entry point starts: the preloader's workers, and the allocator
+// tuned for loading (LoadingHeap); both on in the game.
+struct StartUpOptions {
+    bool preload = true;
+    bool loadingHeap = true;
+};
+
+inline StartUpPhases startUpToFirstTitleFrame(StartedGame& s, StartUpOptions options = {},
+                                              unsigned width = 1280, unsigned height = 720) {
     StartUpPhases phases;
     Clock::time_point start = Clock::now();
-    if (preload) s.preloader.emplace(gameAssetList());
+    if (options.loadingHeap) s.heap.emplace();
+    if (options.preload) s.preloader.emplace(gameAssetList());
     s.window.emplace(sf::VideoMode(width, height), "Orvane bench", sf::Style::None);
     sf::Image icon;
     if (icon.loadFromFile(assetPath(WindowIconName)) &&
@@ -70,6 +81,7 @@ inline StartUpPhases startUpToFirstTitleFrame(StartedGame& s, bool preload, unsi
 
     start = Clock::now();
     s.game->load();
+    if (s.heap) s.heap->release();
     phases.load = secondsSince(start);
 
     start = Clock::now();
@@ -86,6 +98,10 @@ inline StartUpPhases startUpToFirstTitleFrame(StartedGame& s, bool preload, unsi
 // One thread decoding every picture, sound and font of a start-up once.
 inline double decodeEveryAssetOnce() {
     const Clock::time_point start = Clock::now();
+    // Every sound buffer holds the audio device open, and the last one to go
+    // closes it: held open here, as in the game, so that the device is opened
+    // once and not once per sound.
+    const sf::SoundBuffer holdsTheAudioDevice;
     for (const AssetRequest& file : gameAssetList()) {
         if (file.kind == AssetKind::Picture) {
             sf::Image image;

@@ -51,16 +51,21 @@ constexpr int kStartUpPairs = 4;
 constexpr int kStartUpRepetitions = 3;
 
 // (s) Start-up to the first title frame against one thread decoding every
-// asset once, in alternating turns. range(0): 1 with the preloader, 0 all on
-// the main thread. The phase counters show where the start-up time goes.
+// asset once, in alternating turns, within one warm process: the libraries
+// are loaded and pages of memory mapped by earlier turns, so this is the
+// start-up's own work (a cold launch is startup_report's). range(0): 1 the way
+// the game starts (preloader and loading heap), 0 everything on the main
+// thread with the allocator's defaults. The reference decodes with the
+// allocator's defaults. The phase counters show where the start-up time goes.
 void BM_StartUpAgainstDecodeOnce(benchmark::State& state) {
-    const bool preload = state.range(0) == 1;
+    const bool asTheGame = state.range(0) == 1;
+    const bench::StartUpOptions options{asTheGame, asTheGame};
     bench::PairedTimes times(kStartUpPairs);
     bench::StartUpPhases sum;
     int runs = 0;
     auto startUp = [&] {
         bench::StartedGame game;
-        const bench::StartUpPhases phases = bench::startUpToFirstTitleFrame(game, preload);
+        const bench::StartUpPhases phases = bench::startUpToFirstTitleFrame(game, options);
         sum.window += phases.window;
         sum.loadingScreen += phases.loadingScreen;
         sum.load += phases.load;
@@ -88,7 +93,7 @@ void BM_StartUpAgainstDecodeOnce(benchmark::State& state) {
     state.counters["first_frame_ms"] = sum.firstFrame / n * 1e3;
 }
 BENCHMARK(BM_StartUpAgainstDecodeOnce)
-    ->ArgName("preload")
+    ->ArgName("game")
     ->Arg(1)
     ->Arg(0)
     ->Iterations(kStartUpPairs)

@@ -4,6 +4,7 @@
 // size of what it loads.
 //   build/memory_report          (run from build/, beside Assets, under X)
 //   build/memory_report bare|title|play [frames]   one measurement
+#include "ChildProcess.h"
 #include "StartUp.h"
 
 #include "app/GameAssetList.h"
@@ -26,6 +27,8 @@ using namespace bench;
 
 constexpr int kSettleFrames = 120;
 constexpr int kMinuteOfPlay = 3600;  // frames of 1/60 s
+constexpr int kRuns = 5;
+constexpr int kPlayRuns = 3;
 constexpr double kMiB = 1024.0 * 1024.0;
 
 // A field of /proc/self/status in bytes (VmHWM is the peak resident size).
@@ -69,7 +72,7 @@ void frame(StartedGame& s) {
 
 int measureGame(bool play, int frames) {
     StartedGame s;
-    startUpToFirstTitleFrame(s, true);
+    startUpToFirstTitleFrame(s);
     for (int i = 0; i < kSettleFrames; ++i) frame(s);
     if (!play) {
         printFigures("title");
@@ -105,16 +108,22 @@ struct Figures {
 
 Figures runChild(const std::string& self, const std::string& mode) {
     Figures f;
-    const std::string command = "'" + self + "' " + mode;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return f;
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe)) {
-        char name[32];
-        if (std::sscanf(line, "%31s peak=%lf rss=%lf heap=%lf", name, &f.peak, &f.rss, &f.heap) == 4) break;
-    }
-    pclose(pipe);
+    const std::string line = childLine(self, mode, mode.substr(0, mode.find(' ')) + " ");
+    char name[32];
+    if (std::sscanf(line.c_str(), "%31s peak=%lf rss=%lf heap=%lf", name, &f.peak, &f.rss, &f.heap) != 4) f = {};
     return f;
+}
+
+Figures medianOfRuns(const std::string& self, const std::string& mode, int runs) {
+    std::vector<double> peak, rss, heap;
+    for (int i = 0; i < runs; ++i) {
+        const Figures f = runChild(self, mode);
+        if (f.peak <= 0) continue;  // the child failed
+        peak.push_back(f.peak);
+        rss.push_back(f.rss);
+        heap.push_back(f.heap);
+    }
+    return {median(peak), median(rss), median(heap)};
 }
 
 // Width and height from a PNG's header, without decoding it.
@@ -151,9 +160,10 @@ int report(const std::string& self, int frames) {
     }
     const double decoded = pictureBytes + soundBytes + fontBytes;
 
-    const Figures bare = runChild(self, "bare");
-    const Figures title = runChild(self, "title");
-    const Figures play = runChild(self, "play " + std::to_string(frames));
+    // Peaks vary by several MiB from launch to launch: medians of a few.
+    const Figures bare = medianOfRuns(self, "bare", kRuns);
+    const Figures title = medianOfRuns(self, "title", kRuns);
+    const Figures play = medianOfRuns(self, "play " + std::to_string(frames), kPlayRuns);
     std::printf("decoded: %d pictures %.1f MiB, %d sounds %.1f MiB, fonts %.1f MiB, total %.1f MiB\n",
                 pictures, pictureBytes / kMiB, sounds, soundBytes / kMiB, fontBytes / kMiB, decoded / kMiB);
     auto row = [&](const char* name, const Figures& f) {
@@ -167,6 +177,22 @@ int report(const std::string& self, int frames) {
     row("bare", bare);
     row("title", title);
     row("play", play);
+
+    // llvmpipe keeps every texture in process memory: one copy of each
+    // picture that nothing in the game can give back.
+    const double ownHeap = title.heap - bare.heap;
+    const double ownResident = title.rss - bare.rss;
+    std::printf("where the title's own peak goes (MiB):\n");
+    auto part = [](const char* what, double bytes) { std::printf("  %7.1f  %s\n", bytes / kMiB, what); };
+    part("textures, kept by the GL driver in process memory (the decoded pictures' size)", pictureBytes);
+    part("sounds and fonts, decoded once", soundBytes + fontBytes);
+    part("rest of the heap: driver padding per texture, font pages, audio copies, draw lists",
+         ownHeap - decoded);
+    part("resident outside the heap: the driver's compiled shaders, pages of libraries", ownResident - ownHeap);
+    part("transient during loading: decoder buffers and freed pictures, given back after loading",
+         title.peak - title.rss);
+    std::printf("  own peak less the driver's texture copies: %.1f MiB = %.2f x decoded\n",
+                (title.peak - bare.peak - pictureBytes) / kMiB, (title.peak - bare.peak - pictureBytes) / decoded);
     return 0;
 }
 

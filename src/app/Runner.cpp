@@ -5,6 +5,7 @@
 #include "kit/AssetPreloader.h"
 #include "app/GameAssetList.h"
 #include "kit/DrawLayers.h"
+#include "kit/LoadingHeap.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -42,6 +43,8 @@ sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowS
 }
 
 int runGame(const BuildSettings& settings) {
+    // First, so that everything start-up decodes and uploads comes from it.
+    LoadingHeap loadingHeap;
     chooseAssetFolder();
     // Pictures and sounds decode on worker threads while the window opens;
     // without an audio device the sounds are not decoded at all.
@@ -78,6 +81,7 @@ int runGame(const BuildSettings& settings) {
     layers.flush();
     window.display();
     game.load();
+    loadingHeap.release();
 
     while (window.isOpen()) {
         if (settings.escapeCloses && sf::Keyboard::isKeyPressed(sf::Keyboard::Escape)) window.close();

@@ -80,7 +80,7 @@ AssetPreloader::AssetPreloader(const std::vector<AssetRequest>& files, unsigned 
         entries.push_back(std::move(entry));
     }
     activeInstance() = this;
-    if (workerCount == 0) workerCount = std::max(1u, std::thread::hardware_concurrency());
+    if (workerCount == 0) workerCount = std::max(2u, std::thread::hardware_concurrency()) - 1;
     for (unsigned i = 0; i < workerCount; ++i) {
         try {
             workers.emplace_back(&AssetPreloader::work, this);
@@ -134,13 +134,8 @@ void AssetPreloader::decode(Entry& entry) {
     }
 }
 
-void AssetPreloader::work() {
-    std::unique_lock<std::mutex> lock(mutex);
-    while (true) {
-        changed.wait(lock, [this] {
-            return stopping || nextEntry >= entries.size() || readyBytes < aheadLimit;
-        });
-        if (stopping || nextEntry >= entries.size()) return;
+bool AssetPreloader::decodeNext(std::unique_lock<std::mutex>& lock) {
+    while (nextEntry < entries.size() && readyBytes < aheadLimit) {
         Entry& entry = entries[nextEntry++];
         if (entry.state != State::Waiting) continue;  // the main thread took it on
         entry.state = State::Decoding;
@@ -150,6 +145,19 @@ void AssetPreloader::work() {
         entry.state = State::Ready;
         readyBytes += entry.bytes;
         changed.notify_all();
+        return true;
+    }
+    return false;
+}
+
+void AssetPreloader::work() {
+    std::unique_lock<std::mutex> lock(mutex);
+    while (true) {
+        changed.wait(lock, [this] {
+            return stopping || nextEntry >= entries.size() || readyBytes < aheadLimit;
+        });
+        if (stopping || nextEntry >= entries.size()) return;
+        decodeNext(lock);
     }
 }
 
@@ -171,7 +179,13 @@ AssetPreloader::Entry* AssetPreloader::claimReady(const std::string& path, Asset
         entry.state = State::Taken;
         return &entry;
     }
-    changed.wait(lock, [&entry] { return entry.state == State::Ready; });
+    // A worker has it: decode what comes next meanwhile rather than idle.
+    while (entry.state != State::Ready) {
+        if (decodeNext(lock)) continue;
+        changed.wait(lock, [this, &entry] {
+            return entry.state == State::Ready || (nextEntry < entries.size() && readyBytes < aheadLimit);
+        });
+    }
     entry.state = State::Taken;
     readyBytes -= entry.bytes;
     changed.notify_all();

@@ -21,17 +21,22 @@
 // before, so nothing depends on a preloader being there.
 //
 // Workers decode in list order but stay at most `aheadBytes` of decoded data
-// ahead of the main thread, so start-up does not hold every decoded picture
-// at once. A file that is missing, corrupt or huge fails or succeeds on its
+// ahead of the main thread. The default is more than the game's pictures in
+// all, so the workers never stall while the main thread opens the window
+// (the longest step of a cold start); it only bounds a folder of oversized
+// pictures. Peak memory hardly depends on it: each picture is freed as soon
+// as its texture exists, and the freed memory holds the next texture. A file that is missing, corrupt or huge fails or succeeds on its
 // worker exactly as it would on the main thread (the library reports it);
 // nothing waits on anything but a decode under way, so loading cannot hang.
 class AssetPreloader {
 public:
-    static constexpr std::size_t DefaultAheadBytes = 12u << 20;
+    static constexpr std::size_t DefaultAheadBytes = 64u << 20;
 
     enum class Result { NotListed, Failed, Decoded };
 
-    // Starts decoding at once. workers 0: as many as the machine has cores.
+    // Starts decoding at once. workers 0: one fewer than the machine has
+    // cores (at least one), since the main thread opens the window and
+    // uploads at the same time, and decodes whatever no worker has reached.
     explicit AssetPreloader(const std::vector<AssetRequest>& files, unsigned workers = 0,
                             std::size_t aheadBytes = DefaultAheadBytes);
     // Stops the workers and drops whatever was never taken.
@@ -39,8 +44,9 @@ public:
     AssetPreloader(const AssetPreloader&) = delete;
     AssetPreloader& operator=(const AssetPreloader&) = delete;
 
-    // Hands over the decoded picture of path: waits while a worker decodes
-    // it, decodes it here when no worker has started on it. Keeps no copy.
+    // Hands over the decoded picture of path: while a worker decodes it,
+    // decodes the files next in line meanwhile; decodes it here when no
+    // worker has started on it. Keeps no copy.
     // Without an active preloader, or for a path not listed: NotListed.
     static Result takePicture(const std::string& path, std::unique_ptr<sf::Image>& out);
     // The decoded sound of path (possibly empty when its file failed), the
@@ -67,6 +73,9 @@ private:
 
     static AssetPreloader*& activeInstance();
     static void decode(Entry& entry);
+    // Decodes the next file no one has started on, if the ahead limit
+    // allows; false when there is none. Called with the lock held.
+    bool decodeNext(std::unique_lock<std::mutex>& lock);
     void work();
     // Claims and returns the entry of path once it is ready; null when unknown or taken.
     Entry* claimReady(const std::string& path, AssetKind kind, std::unique_lock<std::mutex>& lock);
