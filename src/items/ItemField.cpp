@@ -81,7 +81,18 @@ float randomStep(int range, float divisor) { return static_cast<float>(std::rand
 // --- Item ---------------------------------------------------------------------
 
 Item::Item(const ItemKind& kind, const TextureHandle& sheet, float x, float y, ItemField& field)
-    : position(x, y), kind(&kind), field(&field) {
+    : field(&field) {
+    start(kind, sheet, x, y);
+}
+
+void Item::start(const ItemKind& itemKind, const TextureHandle& sheet, float x, float y) {
+    position = {x, y};
+    kind = &itemKind;
+    sprite = SpriteEntity();
+    animation = Animation();
+    hitBox = HitBox();
+    state = ItemState::Appearing;
+    timer = 0.f;
     sprite.setPicture(sheet, false);
     sprite.originMode = OriginMode::None;
     sprite.layer = 0;
@@ -96,18 +107,18 @@ Item::Item(const ItemKind& kind, const TextureHandle& sheet, float x, float y, I
     animation.frameHeight = FrameSize;
     animation.loop = true;
     animation.frameCount = 2;
-    animation.firstFrame = 3 * kind.index;
+    animation.firstFrame = 3 * itemKind.index;
     animation.frame = animation.firstFrame;
     animation.elapsed = 0.f;
-    animation.fps = randomStep(100, 100.f) + vectorLength(velocity) * kind.driftSpeed / 100.f;
+    animation.fps = randomStep(100, 100.f) + vectorLength(velocity) * itemKind.driftSpeed / 100.f;
     animation.applyFrame();
 
     sprite.setPosition(x, y);
     const float half = FrameSize / 2.f;
     sprite.sprite.setOrigin(half, half);
-    sprite.sprite.setScale(kind.scale, kind.scale);
+    sprite.sprite.setScale(itemKind.scale, itemKind.scale);
 
-    const float side = HitBoxShare * FrameSize * kind.scale;
+    const float side = HitBoxShare * FrameSize * itemKind.scale;
     hitBox.position = position;
     hitBox.size = {side, side};
     hitBox.origin = hitBox.size / 2.f;
@@ -209,8 +220,9 @@ ItemField::ItemField(HitBoxRegistry& hitBoxes, Colony& colony, SoundBank& sounds
               {2, 1.f, 60.f, 0.35f, 0.85f},
               {3, -1.f, 5.f, 0.35f, 0.9f},
               {4, -1.f, 0.f, 0.35f, 0.9f}}};
-    // A spawn then allocates only the item itself.
     items.reserve(MaxItems);
+    spareItems.reserve(MaxItems);
+    for (std::size_t i = 0; i < MaxItems; ++i) spareItems.push_back(std::make_unique<Item>(*this));
 }
 
 void ItemField::update(float dt) {
@@ -336,6 +348,7 @@ void ItemField::draw(DrawLayers& layers) {
 }
 
 void ItemField::reset() {
+    for (std::unique_ptr<Item>& item : items) spareItems.push_back(std::move(item));
     items.clear();  // keeps the capacity
     spawnTimer = 0.f;
     pendingCatch = -1;
@@ -365,7 +378,11 @@ void ItemField::spawnItem() {
     else
         kind = 0;
 
-    items.push_back(std::make_unique<Item>(kinds[static_cast<std::size_t>(kind)], sheet, x, y, *this));
+    const ItemKind& itemKind = kinds[static_cast<std::size_t>(kind)];
+    if (spareItems.empty()) spareItems.push_back(std::make_unique<Item>(*this));
+    items.push_back(std::move(spareItems.back()));
+    spareItems.pop_back();
+    items.back()->start(itemKind, sheet, x, y);
 }
 
 void ItemField::removeItem(int index) {
@@ -373,6 +390,7 @@ void ItemField::removeItem(int index) {
     // The beak cannot go on holding what is gone.
     const ItemState state = items[static_cast<std::size_t>(index)]->state;
     if (state == ItemState::Caught || state == ItemState::Held || state == ItemState::Swung) bird.carrying = false;
+    spareItems.push_back(std::move(items[static_cast<std::size_t>(index)]));
     items.erase(items.begin() + index);  // keeps the order
     // The pending catch keeps naming the same item.
     if (pendingCatch > index)

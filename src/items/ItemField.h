@@ -40,16 +40,21 @@ public:
     static constexpr float HitBoxShare = 0.9f;  // of the frame's on-screen size
 
     Item(const ItemKind& kind, const TextureHandle& sheet, float x, float y, ItemField& field);
+    // An item kept aside for later spawns; start() puts it in the water.
+    explicit Item(ItemField& field) : field(&field) {}
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
 
+    // Enters the water at (x, y) as a new item of this kind, drawing its
+    // velocity and frame rate.
+    void start(const ItemKind& itemKind, const TextureHandle& sheet, float x, float y);
     // One step; false once the item has fallen off the bottom of the screen.
     bool update(float dt);
     void keepInWater();
 
     sf::Vector2f position;
     sf::Vector2f velocity;
-    const ItemKind* kind;
+    const ItemKind* kind = nullptr;
     SpriteEntity sprite;
     Animation animation;
     HitBox hitBox;
@@ -84,6 +89,9 @@ public:
     int pendingCatch = -1;
     std::array<ItemKind, KindCount> kinds;
     std::vector<std::unique_ptr<Item>> items;
+    // Items removed from play, reused by the next spawns, so that play
+    // allocates no items once the field exists.
+    std::vector<std::unique_ptr<Item>> spareItems;
     TextureHandle sheet;
 
     SoundBank& sounds;

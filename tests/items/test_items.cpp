@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -530,6 +531,42 @@ TEST(ItemField, ResetLeavesNoItemAndTheNextSpawnComesJustAfterTwoSeconds) {
     EXPECT_TRUE(p.items.items.empty());
     p.steps(3);  // 2.03 s
     EXPECT_EQ(p.items.items.size(), 1u);
+}
+
+// Items come from a pool made with the field: a removed item returns as the
+// next spawn with nothing of its past, and a minute of spawns and removals
+// uses no item outside the pool.
+TEST(ItemField, ARemovedItemReturnsAsAFreshSpawnAndPlayUsesOnlyThePool) {
+    Pond p;
+    std::set<const Item*> pool;
+    for (const auto& item : p.items.spareItems) pool.insert(item.get());
+    ASSERT_EQ(pool.size(), ItemField::MaxItems);
+
+    while (p.items.items.empty()) p.items.update(kDt);
+    Item& old = *p.items.items[0];
+    old.state = ItemState::Thrown;
+    old.timer = 5.f;
+    old.hitBox.active = true;
+    old.sprite.layer = 292;
+    old.sprite.sprite.setColor(sf::Color::White);
+    p.items.removeItem(0);
+    while (p.items.items.empty()) p.items.update(kDt);
+
+    const Item& fresh = *p.items.items[0];
+    EXPECT_EQ(&fresh, &old);
+    EXPECT_EQ(fresh.state, ItemState::Appearing);
+    EXPECT_EQ(fresh.timer, 0.f);
+    EXPECT_FALSE(fresh.hitBox.active);
+    EXPECT_EQ(fresh.sprite.layer, 0);
+    EXPECT_EQ(fresh.sprite.sprite.getColor().a, 0);
+    EXPECT_EQ(fresh.animation.entity, &fresh.sprite);
+    EXPECT_EQ(fresh.position, fresh.hitBox.position);
+
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        p.items.update(kDt);
+        if (frame % 200 == 0 && !p.items.items.empty()) p.items.removeItem(0);
+        for (const auto& item : p.items.items) ASSERT_EQ(pool.count(item.get()), 1u) << "frame " << frame;
+    }
 }
 
 TEST(ItemField, RemovingKeepsTheOrderAndThePendingCatch) {
