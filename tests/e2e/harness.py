@@ -335,7 +335,8 @@ class Walk:
         sx, sy = self.screen_point(x, y)
         for _ in range(5):
             self.screen.xdotool("mousemove", sx, sy, "mousedown", button)
-            if self.pointer() == (sx, sy):
+            where = self.pointer()
+            if where is None or where == (sx, sy):
                 return
             # Parked between the move and the press: that press went to the
             # corner. Let go and try again once the game has re-armed.
@@ -411,7 +412,12 @@ class Walk:
         return self.screen.grab((self.x, self.y, self.x + self.width, self.y + self.height))
 
     def pointer(self):
-        out = self.screen.xdotool("getmouselocation", "--shell")
+        """The cursor's screen position, or None when xdotool cannot tell:
+        the window under it went away (a press that ended the program)."""
+        try:
+            out = self.screen.xdotool("getmouselocation", "--shell")
+        except subprocess.CalledProcessError:
+            return None
         values = dict(line.split("=") for line in out.split())
         return int(values["X"]), int(values["Y"])
 
