@@ -2,15 +2,24 @@
 
 #include <SFML/Window/Window.hpp>
 
-sf::Vector2i WindowPointerDevice::position() const { return sf::Mouse::getPosition(window); }
+WindowPointerDevice::WindowPointerDevice(sf::Window& window) : window(window) { sample(); }
+
+void WindowPointerDevice::sample() {
+    for (int button = 0; button < sf::Mouse::ButtonCount; ++button)
+        held[button] = sf::Mouse::isButtonPressed(static_cast<sf::Mouse::Button>(button));
+    sampledPosition = sf::Mouse::getPosition(window);
+}
 
 sf::Vector2u WindowPointerDevice::windowSize() const { return window.getSize(); }
 
 bool WindowPointerDevice::isButtonHeld(sf::Mouse::Button button) const {
-    return sf::Mouse::isButtonPressed(button);
+    return button >= 0 && button < sf::Mouse::ButtonCount && held[button];
 }
 
-void WindowPointerDevice::parkCursor() { sf::Mouse::setPosition({0, 0}, window); }
+void WindowPointerDevice::parkCursor() {
+    sf::Mouse::setPosition({0, 0}, window);
+    sampledPosition = sf::Mouse::getPosition(window);
+}
 
 void PointerInput::parkCursor() {
     device->parkCursor();

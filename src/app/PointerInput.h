@@ -18,16 +18,25 @@ public:
     virtual void parkCursor() = 0;  // moves the cursor to the window's top-left corner
 };
 
+// The real mouse, read once a frame by sample(): every part of an update
+// then sees one pointer. Read live, a move-and-press arriving between two
+// reads could be seen as a press at the place the cursor left.
 class WindowPointerDevice : public PointerDevice {
 public:
-    explicit WindowPointerDevice(sf::Window& window) : window(window) {}
-    sf::Vector2i position() const override;
+    explicit WindowPointerDevice(sf::Window& window);
+    // The buttons first, then the cursor: a press that arrives in between is
+    // seen at its new place in the next frame, never at the old place.
+    void sample();
+    sf::Vector2i position() const override { return sampledPosition; }
     sf::Vector2u windowSize() const override;
     bool isButtonHeld(sf::Mouse::Button button) const override;
+    // Moves the cursor and reads where it went (it may not move).
     void parkCursor() override;
 
 private:
     sf::Window& window;
+    sf::Vector2i sampledPosition;
+    bool held[sf::Mouse::ButtonCount] = {};
 };
 
 // Tap: made for touch screens; the cursor is parked in the corner between

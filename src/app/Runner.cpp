@@ -86,6 +86,7 @@ int runGame(const BuildSettings& settings) {
     while (window.isOpen()) {
         if (settings.escapeCloses && sf::Keyboard::isKeyPressed(sf::Keyboard::Escape)) window.close();
         pollEvents(window, *game.pointer);
+        device.sample();
         const float dt = static_cast<float>(frameTime.asMicroseconds()) / 1000000.f;
         game.update(dt);
         window.clear(kClearColour);

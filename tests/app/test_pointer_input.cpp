@@ -1,6 +1,8 @@
 #include "app/PointerInput.h"
 #include "support/ScriptedPointer.h"
 
+#include <SFML/Window/Window.hpp>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,3 +59,23 @@ TEST(PointerInput, APressIsTheLeftButtonOrInTheMouseModelEitherButton) {
 }
 
 }  // namespace
+
+// The real mouse on the test's X display: what one frame's sample read holds
+// until the next sample, however the cursor moves in between; parking reads
+// the cursor again at once.
+TEST(WindowPointerDevice, OneSampleServesTheWholeFrameAndParkingRereads) {
+    sf::Window window(sf::VideoMode(320, 200), "pointer", sf::Style::None);
+    window.setPosition({0, 0});
+    sf::Mouse::setPosition({100, 50}, window);
+    WindowPointerDevice device(window);
+    ASSERT_EQ(device.position(), sf::Vector2i(100, 50)) << "the display moves the cursor";
+
+    sf::Mouse::setPosition({200, 150}, window);
+    EXPECT_EQ(device.position(), sf::Vector2i(100, 50)) << "still the frame's sample";
+    device.sample();
+    EXPECT_EQ(device.position(), sf::Vector2i(200, 150));
+    EXPECT_FALSE(device.isButtonHeld(sf::Mouse::Left));
+
+    device.parkCursor();
+    EXPECT_EQ(device.position(), sf::Vector2i(0, 0));
+}
