@@ -17,6 +17,9 @@ bool WindowPointerDevice::isButtonHeld(sf::Mouse::Button button) const {
 }
 
 void WindowPointerDevice::parkCursor() {
+    // A press may have come since this frame's sample: moving the cursor now
+    // would carry it to the corner. It stays; the next sample sees the press.
+    if (sf::Mouse::isButtonPressed(sf::Mouse::Left)) return;
     sf::Mouse::setPosition({0, 0}, window);
     sampledPosition = sf::Mouse::getPosition(window);
 }

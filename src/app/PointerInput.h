@@ -30,7 +30,8 @@ public:
     sf::Vector2i position() const override { return sampledPosition; }
     sf::Vector2u windowSize() const override;
     bool isButtonHeld(sf::Mouse::Button button) const override;
-    // Moves the cursor and reads where it went (it may not move).
+    // Moves the cursor and reads where it went (it may not move), unless the
+    // left button has gone down since the sample.
     void parkCursor() override;
 
 private:
