@@ -4,7 +4,9 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,7 +24,12 @@ constexpr std::size_t kMaxBlocks = 16;
 void adviseHugePages(void* begin, std::size_t size) {
     const auto start = (reinterpret_cast<std::uintptr_t>(begin) + kHugePage - 1) & ~(kHugePage - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(begin) + size) & ~(kHugePage - 1);
+#ifdef MADV_HUGEPAGE
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)end;
+#endif
 }
 }  // namespace
 
@@ -32,7 +39,8 @@ LoadingHeap::LoadingHeap(std::size_t reserveBytes) {
     // give back. Set before any worker starts.
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapBlockLimit));
-    mallopt(M_TRIM_THRESHOLD, static_cast<int>(reserveBytes + kHeapBlockLimit));
+    const std::size_t keep = std::min<std::size_t>(reserveBytes + kHeapBlockLimit, INT_MAX);
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(keep));
     // Grow the heap to the reserve in blocks (untouched, so nothing becomes
     // resident yet), mark it for 2 MiB pages, and free it again for reuse.
     std::array<void*, kMaxBlocks> blocks{};
