@@ -9,9 +9,11 @@
 
 namespace bench {
 
-// The first line the child prints that starts with `prefix`, or "" when it
-// printed none (it failed or could not start).
-inline std::string childLine(const std::string& self, const std::string& arguments, const std::string& prefix) {
+// The child's report: the first line it prints that starts with its mode
+// (the first word of `arguments`), or "" when it printed none (it failed or
+// could not start).
+inline std::string childLine(const std::string& self, const std::string& arguments) {
+    const std::string prefix = arguments.substr(0, arguments.find(' ')) + " ";
     const std::string command = "'" + self + "' " + arguments;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {};

@@ -108,7 +108,7 @@ struct Figures {
 
 Figures runChild(const std::string& self, const std::string& mode) {
     Figures f;
-    const std::string line = childLine(self, mode, mode.substr(0, mode.find(' ')) + " ");
+    const std::string line = childLine(self, mode);
     char name[32];
     if (std::sscanf(line.c_str(), "%31s peak=%lf rss=%lf heap=%lf", name, &f.peak, &f.rss, &f.heap) != 4) f = {};
     return f;

@@ -68,11 +68,11 @@ int report(const std::string& self, int rounds) {
         std::vector<double> latest(runs.size(), 0.0);
         for (std::size_t k = 0; k < runs.size(); ++k) {
             // Rotate the order so that no run always follows the same one.
-            Run& run = runs[(k + static_cast<std::size_t>(round)) % runs.size()];
-            const std::string prefix = run.arguments.substr(0, run.arguments.find(' ')) + " ";
+            const std::size_t index = (k + static_cast<std::size_t>(round)) % runs.size();
+            Run& run = runs[index];
             const std::size_t before = run.total.size();
-            record(run, childLine(self, run.arguments, prefix));
-            if (run.total.size() > before) latest[static_cast<std::size_t>(&run - runs.data())] = run.total.back();
+            record(run, childLine(self, run.arguments));
+            if (run.total.size() > before) latest[index] = run.total.back();
         }
         for (std::size_t k = 0; k < runs.size(); ++k) {
             if (latest[k] <= 0) continue;

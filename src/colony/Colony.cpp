@@ -69,11 +69,7 @@ Hatchling::Hatchling(Colony& colony, HitBoxRegistry& hitBoxes, const TextureHand
     body.sprite.setScale(BodyScale, BodyScale);
 
     const float side = BodyFrameSize * BodyScale;
-    hitBox.size = {side, side};
-    hitBox.origin = hitBox.size / 2.f;
-    hitBox.round = true;
-    hitBox.active = true;
-    hitBox.position = position;
+    hitBox = HitBox::roundAt(position, side, true);
 
     grownBird.setPicture(grownPicture, true);
     growAnimation.entity = &grownBird;

@@ -66,11 +66,7 @@ EnemyBird::EnemyBird(HitBoxRegistry& hitBoxes, ParticleSystem& particles, UserIn
     animation.loop = true;
     showFlying();
 
-    hitBox.size = {BoxSide, BoxSide};
-    hitBox.origin = hitBox.size / 2.f;
-    hitBox.round = true;
-    hitBox.active = true;
-    hitBox.position = position;
+    hitBox = HitBox::roundAt(position, BoxSide, true);
 
     // The carried egg is the first picture of the hatching sheet. Without the
     // sheet the sprite keeps no texture and is never queued.

@@ -90,7 +90,6 @@ void Item::start(const ItemKind& itemKind, const TextureHandle& sheet, float x, 
     kind = &itemKind;
     sprite = SpriteEntity();
     animation = Animation();
-    hitBox = HitBox();
     state = ItemState::Appearing;
     timer = 0.f;
     sprite.setPicture(sheet, false);
@@ -119,11 +118,7 @@ void Item::start(const ItemKind& itemKind, const TextureHandle& sheet, float x, 
     sprite.sprite.setScale(itemKind.scale, itemKind.scale);
 
     const float side = HitBoxShare * FrameSize * itemKind.scale;
-    hitBox.position = position;
-    hitBox.size = {side, side};
-    hitBox.origin = hitBox.size / 2.f;
-    hitBox.round = true;
-    hitBox.active = false;
+    hitBox = HitBox::roundAt(position, side, false);
 
     sprite.sprite.setColor({kWaterTint.r, kWaterTint.g, kWaterTint.b, 0});
 }

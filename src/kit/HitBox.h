@@ -17,6 +17,11 @@ struct HitBox {
 
     sf::FloatRect bounds() const { return {position - origin, size}; }
 
+    // A round box of the given diameter, centred on position.
+    static HitBox roundAt(sf::Vector2f position, float side, bool active) {
+        return {position, {side, side}, {side / 2.f, side / 2.f}, true, active};
+    }
+
     // Whether a touches b; only a's active flag is looked at.
     static bool touches(const HitBox& a, const HitBox& b);
 };

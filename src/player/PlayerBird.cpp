@@ -106,11 +106,7 @@ PlayerBird::PlayerBird(SoundBank& sounds, HitBoxRegistry& hitBoxes, PointerInput
     // Sized from the frame, not the loaded picture, so the beak still catches
     // when the head picture is missing.
     const float side = kCatchBoxShare * HeadFrameWidth * HeadScale;
-    catchBox.size = {side, side};
-    catchBox.origin = catchBox.size / 2.f;
-    catchBox.position = headPosition;
-    catchBox.round = true;
-    catchBox.active = true;
+    catchBox = HitBox::roundAt(headPosition, side, true);
 
     reset();
 }
