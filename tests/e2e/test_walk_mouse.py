@@ -117,7 +117,8 @@ with Screen(1600, 1000) as screen:
         walk.hover(*MUSIC_DOWN)
         shot = walk.wait_for("options-hover-music-down", looks("OptionsMenu/minus.png", MUSIC_DOWN, LIT), timeout=5)
         expect_cell(shot, "OptionsMenu/minus.png", MUSIC_DOWN, LIT, "options: music down is lit under the mouse")
-        time.sleep(1.0)
+        # Leave the click of the fifth press well behind the one measured.
+        time.sleep(2.0)
         click_at = time.monotonic()
         walk.press(*MUSIC_DOWN)
         shot = walk.wait_for("options-hold-music-down", looks("OptionsMenu/minus.png", MUSIC_DOWN, PRESSED),
@@ -172,9 +173,14 @@ with Screen(1600, 1000) as screen:
         check(before > LOUD, f"music is heard in the second before mute (RMS {before:.0f})")
         check(after > LOUD, f"music is heard again in the second after unmute (RMS {after:.0f})")
 
-        # With the music at 0 and play frozen, the click is the only sound.
-        around = range(max(0, block_at(click_at) - 20), min(len(blocks), block_at(click_at) + 20))
-        burst = next((k for k in around if blocks[k] >= SILENT), None)
+        # With the music at 0 and play frozen, the click is the only sound. The
+        # wall clock only says roughly where it is, and the click of the fifth
+        # press lies a couple of seconds earlier: take the sound that starts
+        # nearest the press, not the first one heard near it.
+        estimate = block_at(click_at)
+        around = range(max(1, estimate - 20), min(len(blocks), estimate + 20))
+        starts = [k for k in around if blocks[k] >= SILENT and blocks[k - 1] < SILENT]
+        burst = min(starts, key=lambda k: abs(k - estimate), default=None)
         check(burst is not None, "pressing music down after hovering makes a sound")
         quiet = level(burst - 10, burst)
         end = burst
