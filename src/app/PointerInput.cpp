@@ -5,9 +5,21 @@
 WindowPointerDevice::WindowPointerDevice(sf::Window& window) : window(window) { sample(); }
 
 void WindowPointerDevice::sample() {
-    for (int button = 0; button < sf::Mouse::ButtonCount; ++button)
-        held[button] = sf::Mouse::isButtonPressed(static_cast<sf::Mouse::Button>(button));
-    sampledPosition = sf::Mouse::getPosition(window);
+    bool tapOver = false;  // a noted press whose button is already up again
+    for (int button = 0; button < sf::Mouse::ButtonCount; ++button) {
+        const bool live = sf::Mouse::isButtonPressed(static_cast<sf::Mouse::Button>(button));
+        tapOver = tapOver || (pressNoted[button] && !live);
+        held[button] = live || pressNoted[button];
+        pressNoted[button] = false;
+    }
+    sampledPosition = tapOver ? notedPlace : sf::Mouse::getPosition(window);
+}
+
+void WindowPointerDevice::notePress(sf::Mouse::Button button, sf::Vector2i where) {
+    // A press the last sample saw held is no news.
+    if (button < 0 || button >= sf::Mouse::ButtonCount || held[button]) return;
+    pressNoted[button] = true;
+    notedPlace = where;
 }
 
 sf::Vector2u WindowPointerDevice::windowSize() const { return window.getSize(); }

@@ -27,6 +27,10 @@ public:
     // The buttons first, then the cursor: a press that arrives in between is
     // seen at its new place in the next frame, never at the old place.
     void sample();
+    // A press from the window's events. A tap shorter than a frame is up
+    // again before the next sample; the sample still reports it, held at the
+    // place it was made, for one frame.
+    void notePress(sf::Mouse::Button button, sf::Vector2i where);
     sf::Vector2i position() const override { return sampledPosition; }
     sf::Vector2u windowSize() const override;
     bool isButtonHeld(sf::Mouse::Button button) const override;
@@ -38,6 +42,8 @@ private:
     sf::Window& window;
     sf::Vector2i sampledPosition;
     bool held[sf::Mouse::ButtonCount] = {};
+    bool pressNoted[sf::Mouse::ButtonCount] = {};
+    sf::Vector2i notedPlace;
 };
 
 // Tap: made for touch screens; the cursor is parked in the corner between

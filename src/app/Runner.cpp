@@ -22,13 +22,16 @@ namespace {
 constexpr unsigned kBitsPerPixel = 32;
 const sf::Color kClearColour(0, 0, 0, 0);
 
-void pollEvents(sf::RenderWindow& window, PointerInput& pointer) {
+void pollEvents(sf::RenderWindow& window, PointerInput& pointer, WindowPointerDevice& device) {
     sf::Event event;
     while (window.pollEvent(event)) {
         switch (event.type) {
             case sf::Event::Closed: window.close(); break;
             case sf::Event::LostFocus: pointer.focused = false; break;
             case sf::Event::GainedFocus: pointer.focused = true; break;
+            case sf::Event::MouseButtonPressed:
+                device.notePress(event.mouseButton.button, {event.mouseButton.x, event.mouseButton.y});
+                break;
             default: break;
         }
     }
@@ -85,7 +88,7 @@ int runGame(const BuildSettings& settings) {
 
     while (window.isOpen()) {
         if (settings.escapeCloses && sf::Keyboard::isKeyPressed(sf::Keyboard::Escape)) window.close();
-        pollEvents(window, *game.pointer);
+        pollEvents(window, *game.pointer, device);
         device.sample();
         const float dt = static_cast<float>(frameTime.asMicroseconds()) / 1000000.f;
         game.update(dt);

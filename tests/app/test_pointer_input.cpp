@@ -79,3 +79,34 @@ TEST(WindowPointerDevice, OneSampleServesTheWholeFrameAndParkingRereads) {
     device.parkCursor();
     EXPECT_EQ(device.position(), sf::Vector2i(0, 0));
 }
+
+// A tap from the window's events, already let go by the next sample: that
+// sample holds it at its own place for one frame, then the live mouse rules.
+TEST(WindowPointerDevice, ATapShorterThanAFrameIsHeldForOneSample) {
+    sf::Window window(sf::VideoMode(320, 200), "pointer", sf::Style::None);
+    window.setPosition({0, 0});
+    sf::Mouse::setPosition({10, 20}, window);
+    WindowPointerDevice device(window);
+    ASSERT_EQ(device.position(), sf::Vector2i(10, 20)) << "the display moves the cursor";
+
+    device.notePress(sf::Mouse::Right, {250, 120});
+    sf::Mouse::setPosition({40, 60}, window);
+    device.sample();
+    EXPECT_TRUE(device.isButtonHeld(sf::Mouse::Right));
+    EXPECT_FALSE(device.isButtonHeld(sf::Mouse::Left));
+    EXPECT_EQ(device.position(), sf::Vector2i(250, 120)) << "the tap is where it was made";
+
+    device.sample();
+    EXPECT_FALSE(device.isButtonHeld(sf::Mouse::Right)) << "released in the frame after";
+    EXPECT_EQ(device.position(), sf::Vector2i(40, 60));
+
+    // A press the last sample already saw held is not news: the live button
+    // decides when it ends.
+    device.notePress(sf::Mouse::Left, {5, 5});
+    device.sample();
+    device.notePress(sf::Mouse::Left, {7, 7});
+    device.notePress(sf::Mouse::ButtonCount, {9, 9});  // out of range: ignored
+    device.sample();
+    EXPECT_FALSE(device.isButtonHeld(sf::Mouse::Left));
+    EXPECT_EQ(device.position(), sf::Vector2i(40, 60));
+}

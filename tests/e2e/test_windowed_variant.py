@@ -1,11 +1,15 @@
-"""The 1280x720 variant opens a 1280x720 window and ignores Escape."""
+"""The 1280x720 variant opens a 1280x720 window, ignores Escape, and takes a
+click far shorter than a frame."""
 import sys
 import time
 from pathlib import Path
 
-from harness import Program, Screen, check
+from harness import MATCH_LIMIT, Program, Screen, Walk, check, picture, picture_difference, shows
 
 build = Path(sys.argv[1])
+assets = build / "Assets"
+PLAY, PROMPT = (628, 490), (640, 690)
+
 with Screen(1600, 1000) as screen:
     game = Program(screen, build, "pelikorn-1280x720")
     try:
@@ -16,6 +20,19 @@ with Screen(1600, 1000) as screen:
         screen.hold_key("Escape", 0.5)
         time.sleep(1)
         check(game.running(), "Escape does not close the variant")
+
+        # Press and release in one go, well inside a frame: the title still
+        # goes on to the main menu.
+        walk = Walk(screen, game, "quick-click")
+        prompt = picture(assets, "Buttons/taptoProceedButton.png")
+        walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
+        time.sleep(0.5)
+        screen.xdotool("mousemove", *walk.screen_point(640, 300), "click", 1)
+        play = picture(assets, "MainMenu/playButton.png", 0)
+        shot = walk.wait_for("after-click", shows(play, PLAY), timeout=5)
+        difference = picture_difference(shot, play, PLAY)
+        check(difference < MATCH_LIMIT, f"a click shorter than a frame is taken: the main menu shows "
+              f"(difference {difference:.1f})")
     finally:
         game.stop()
 
