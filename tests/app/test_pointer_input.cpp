@@ -60,14 +60,23 @@ TEST(PointerInput, APressIsTheLeftButtonOrInTheMouseModelEitherButton) {
 
 }  // namespace
 
-// The real mouse on the test's X display: what one frame's sample read holds
-// until the next sample, however the cursor moves in between; parking reads
-// the cursor again at once.
-TEST(WindowPointerDevice, OneSampleServesTheWholeFrameAndParkingRereads) {
-    sf::Window window(sf::VideoMode(320, 200), "pointer", sf::Style::None);
-    window.setPosition({0, 0});
-    sf::Mouse::setPosition({100, 50}, window);
-    WindowPointerDevice device(window);
+// The real mouse on the test's X display, in a small window at the corner.
+class WindowPointerDeviceTest : public ::testing::Test {
+protected:
+    sf::Window window{sf::VideoMode(320, 200), "pointer", sf::Style::None};
+
+    // A device made with the cursor at `start`.
+    WindowPointerDevice deviceWithCursorAt(sf::Vector2i start) {
+        window.setPosition({0, 0});
+        sf::Mouse::setPosition(start, window);
+        return WindowPointerDevice(window);
+    }
+};
+
+// What one frame's sample read holds until the next sample, however the
+// cursor moves in between; parking reads the cursor again at once.
+TEST_F(WindowPointerDeviceTest, OneSampleServesTheWholeFrameAndParkingRereads) {
+    WindowPointerDevice device = deviceWithCursorAt({100, 50});
     ASSERT_EQ(device.position(), sf::Vector2i(100, 50)) << "the display moves the cursor";
 
     sf::Mouse::setPosition({200, 150}, window);
@@ -82,11 +91,8 @@ TEST(WindowPointerDevice, OneSampleServesTheWholeFrameAndParkingRereads) {
 
 // A tap from the window's events, already let go by the next sample: that
 // sample holds it at its own place for one frame, then the live mouse rules.
-TEST(WindowPointerDevice, ATapShorterThanAFrameIsHeldForOneSample) {
-    sf::Window window(sf::VideoMode(320, 200), "pointer", sf::Style::None);
-    window.setPosition({0, 0});
-    sf::Mouse::setPosition({10, 20}, window);
-    WindowPointerDevice device(window);
+TEST_F(WindowPointerDeviceTest, ATapShorterThanAFrameIsHeldForOneSample) {
+    WindowPointerDevice device = deviceWithCursorAt({10, 20});
     ASSERT_EQ(device.position(), sf::Vector2i(10, 20)) << "the display moves the cursor";
 
     device.notePress(sf::Mouse::Right, {250, 120});
