@@ -80,11 +80,6 @@ float randomStep(int range, float divisor) { return static_cast<float>(std::rand
 
 // --- Item ---------------------------------------------------------------------
 
-Item::Item(const ItemKind& kind, const TextureHandle& sheet, float x, float y, ItemField& field)
-    : field(&field) {
-    start(kind, sheet, x, y);
-}
-
 void Item::start(const ItemKind& itemKind, const TextureHandle& sheet, float x, float y) {
     position = {x, y};
     kind = &itemKind;
@@ -372,12 +367,16 @@ void ItemField::spawnItem() {
         kind = 1;
     else
         kind = 0;
+    addItem(kind, x, y);
+}
 
-    const ItemKind& itemKind = kinds[static_cast<std::size_t>(kind)];
+Item& ItemField::addItem(int kind, float x, float y) {
     if (spareItems.empty()) spareItems.push_back(std::make_unique<Item>(*this));
     items.push_back(std::move(spareItems.back()));
     spareItems.pop_back();
-    items.back()->start(itemKind, sheet, x, y);
+    Item& item = *items.back();
+    item.start(kinds[static_cast<std::size_t>(kind)], sheet, x, y);
+    return item;
 }
 
 void ItemField::removeItem(int index) {

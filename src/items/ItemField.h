@@ -39,7 +39,6 @@ public:
     static constexpr int FrameSize = 256;
     static constexpr float HitBoxShare = 0.9f;  // of the frame's on-screen size
 
-    Item(const ItemKind& kind, const TextureHandle& sheet, float x, float y, ItemField& field);
     // An item kept aside for later spawns; start() puts it in the water.
     explicit Item(ItemField& field) : field(&field) {}
     Item(const Item&) = delete;
@@ -82,6 +81,9 @@ public:
     void reset();
 
     void spawnItem();
+    // Puts an item of the kind in the water at (x, y), taken from the spare
+    // items; spawns and tests both come in this way.
+    Item& addItem(int kind, float x, float y);
     void removeItem(int index);
     int countOfKind(int kind) const;
 

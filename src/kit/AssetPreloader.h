@@ -25,7 +25,9 @@
 // all, so the workers never stall while the main thread opens the window
 // (the longest step of a cold start); it only bounds a folder of oversized
 // pictures. Peak memory hardly depends on it: each picture is freed as soon
-// as its texture exists, and the freed memory holds the next texture. A file that is missing, corrupt or huge fails or succeeds on its
+// as its texture exists, and the freed memory holds the next texture.
+//
+// A file that is missing, corrupt or huge fails or succeeds on its
 // worker exactly as it would on the main thread (the library reports it);
 // nothing waits on anything but a decode under way, so loading cannot hang.
 class AssetPreloader {

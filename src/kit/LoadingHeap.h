@@ -34,7 +34,6 @@ public:
 
     // Loading is over: give back the free memory. Safe to call twice.
     void release();
-    bool active() const { return engaged; }
 
 private:
     bool engaged = false;

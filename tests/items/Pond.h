@@ -34,9 +34,7 @@ struct Pond {
     // A new item of the kind at the place, in the given state; unless it is
     // appearing it is catchable and lies still.
     Item& add(int kind, sf::Vector2f at, ItemState state = ItemState::Floating) {
-        items.items.push_back(std::make_unique<Item>(items.kinds[static_cast<std::size_t>(kind)], items.sheet,
-                                                     at.x, at.y, items));
-        Item& item = *items.items.back();
+        Item& item = items.addItem(kind, at.x, at.y);
         item.state = state;
         if (state != ItemState::Appearing) {
             item.velocity = {0.f, 0.f};

@@ -40,10 +40,7 @@ struct ItemStudio : PlayFieldStudio {
         }
     }
     Item& add(int kind, sf::Vector2f at, ItemState state) {
-        ItemField& items = game->items();
-        items.items.push_back(std::make_unique<Item>(items.kinds[static_cast<std::size_t>(kind)], items.sheet,
-                                                     at.x, at.y, items));
-        Item& item = *items.items.back();
+        Item& item = game->items().addItem(kind, at.x, at.y);
         item.state = state;
         item.velocity = {0.f, 0.f};
         return item;
