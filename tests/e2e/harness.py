@@ -149,6 +149,22 @@ def check(condition, message):
     print("ok:", message)
 
 
+def check_title_fills_screen(shot, assets, what):
+    """The title picture, scaled to the whole screenshot, is what it shows above
+    the logo (which lies over the picture); the mirrored title is the control."""
+    width, height = shot.size
+    title = Image.open(Path(assets) / "titlescreen.png").convert("RGB")
+    logo = Image.open(Path(assets) / "nameLogo.png")
+    expected = title.resize((width, height), Image.BILINEAR)
+    logo_top = int((580 - logo.height / 2) * height / VIEW_HEIGHT)
+    region = (0, 0, width, logo_top)
+    difference = mean_difference(shot.crop(region), expected.crop(region))
+    mirrored = expected.transpose(Image.FLIP_LEFT_RIGHT)
+    control = mean_difference(shot.crop(region), mirrored.crop(region))
+    check(difference < 6 < control, f"{what} fills the screen "
+          f"(mean difference {difference:.3f}; {control:.1f} against the mirrored title)")
+
+
 # --- Walking the screens -------------------------------------------------------
 
 VIEW_WIDTH, VIEW_HEIGHT = 1280, 720

@@ -13,7 +13,7 @@ from pathlib import Path
 
 from PIL import Image
 
-from harness import PROGRAMS, Program, Screen, check, mean_difference
+from harness import PROGRAMS, Program, Screen, check, check_title_fills_screen
 
 build = Path(sys.argv[1]).resolve()
 PREFIX = "/opt/orvane spiel \u00e4"
@@ -57,8 +57,6 @@ try:
                                capture_output=True, text=True)
     check(appstream.returncode == 0, f"appstreamcli validate passes {appstream.stdout}")
 
-    title = Image.open(assets / "titlescreen.png").convert("RGB")
-    logo = Image.open(assets / "nameLogo.png")
     with Screen(WIDTH, HEIGHT) as screen:
         game = Program(screen, bin_dir, "pelikorn", workdir=elsewhere)
         try:
@@ -66,14 +64,7 @@ try:
             check(game.running(), "the installed program is running")
             shot = screen.screenshot("installed-title")
             shot.save("/tmp/orvane-e2e-installed-title.png")
-            expected_title = title.resize((WIDTH, HEIGHT), Image.BILINEAR)
-            logo_top = int((580 - logo.height / 2) * HEIGHT / 720)
-            region = (0, 0, WIDTH, logo_top)
-            difference = mean_difference(shot.crop(region), expected_title.crop(region))
-            mirrored = expected_title.transpose(Image.FLIP_LEFT_RIGHT)
-            control = mean_difference(shot.crop(region), mirrored.crop(region))
-            check(difference < 6 < control, f"the installed title fills the screen "
-                  f"(mean difference {difference:.3f}; {control:.1f} against the mirrored title)")
+            check_title_fills_screen(shot, assets, "the installed title")
             screen.hold_key("Escape")
             code = game.wait_exit(timeout=5)
             check(code == 0, f"Escape closes the installed program with 0 (got {code})")
