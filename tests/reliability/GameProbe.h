@@ -170,9 +170,13 @@ public:
         const double clamped = std::fmax(-1e12, std::fmin(1e12, static_cast<double>(v)));
         add(static_cast<std::int64_t>(std::llround(clamped * 1000.0)));
     }
-    void add(sf::Vector2f v) {
-        add(v.x);
-        add(v.y);
+    void add(sf::Vector2f v) { add(v.x, v.y); }
+    // Several values in order, each as if added on its own.
+    template <class First, class Second, class... Rest>
+    void add(const First& first, const Second& second, const Rest&... rest) {
+        add(first);
+        add(second);
+        (add(rest), ...);
     }
     std::uint64_t value = 14695981039346656037ull;
     std::vector<std::int64_t>* record = nullptr;  // every value added, to find where two runs part
@@ -184,96 +188,48 @@ public:
 inline std::uint64_t stateHash(Game& g, std::vector<std::int64_t>* record = nullptr) {
     StateHash h;
     h.record = record;
-    h.add(g.state);
-    h.add(g.clickArmed);
-    h.add(g.muted);
-    h.add(g.tutorialPage);
-    h.add(g.gameOverTimer);
-    h.add(g.yearsPassed);
-    h.add(g.difficultyYears);
+    h.add(g.state, g.clickArmed, g.muted, g.tutorialPage, g.gameOverTimer, g.yearsPassed, g.difficultyYears);
 
     const PlayerBird& bird = g.player();
-    h.add(static_cast<int>(bird.state));
-    h.add(bird.stateTime);
-    h.add(bird.headAngle);
-    h.add(bird.pullLength);
-    h.add(bird.carrying);
-    h.add(bird.pressPoint);
-    h.add(bird.headPosition);
-    h.add(bird.targetPosition);
-    h.add(bird.pull);
-    h.add(bird.headAnimation.frame);
+    h.add(static_cast<int>(bird.state), bird.stateTime, bird.headAngle, bird.pullLength, bird.carrying,
+          bird.pressPoint, bird.headPosition, bird.targetPosition, bird.pull, bird.headAnimation.frame);
     for (const NeckSegment& s : bird.neckSegments) h.add(s.entity.getPosition());
 
     const EnemyBird& enemy = g.enemy();
-    h.add(static_cast<int>(enemy.state));
-    h.add(enemy.position);
-    h.add(enemy.velocity);
-    h.add(enemy.eggPoint);
-    h.add(enemy.timer);
-    h.add(enemy.phase);
-    h.add(enemy.dive);
-    h.add(enemy.carryingEgg);
-    h.add(enemy.mayAttack);
-    h.add(enemy.difficulty);
+    h.add(static_cast<int>(enemy.state), enemy.position, enemy.velocity, enemy.eggPoint, enemy.timer, enemy.phase,
+          enemy.dive, enemy.carryingEgg, enemy.mayAttack, enemy.difficulty);
 
     const Colony& colony = g.colony();
-    h.add(colony.targetSlot);
-    h.add(colony.eggsRemaining);
-    h.add(colony.adults);
-    h.add(colony.hatchlingsInNest);
-    h.add(colony.moveTimer);
-    h.add(colony.hatching);
-    h.add(colony.moving);
-    h.add(colony.eggRow.size());
+    h.add(colony.targetSlot, colony.eggsRemaining, colony.adults, colony.hatchlingsInNest, colony.moveTimer,
+          colony.hatching, colony.moving, colony.eggRow.size());
     for (const auto& slot : colony.slots) {
         if (!slot) continue;
-        h.add(static_cast<int>(slot->state));
-        h.add(slot->position);
-        h.add(slot->stateTimer);
-        h.add(slot->food);
-        h.add(slot->present);
-        h.add(slot->busy);
+        h.add(static_cast<int>(slot->state), slot->position, slot->stateTimer, slot->food, slot->present,
+              slot->busy);
     }
 
     const ItemField& field = g.items();
-    h.add(field.spawnTimer);
-    h.add(field.pendingCatch);
-    h.add(field.items.size());
+    h.add(field.spawnTimer, field.pendingCatch, field.items.size());
     for (const auto& item : field.items) {
         if (!item) continue;
-        h.add(static_cast<int>(item->state));
-        h.add(item->kind ? item->kind->index : -1);
-        h.add(item->position);
-        h.add(item->velocity);
-        h.add(item->timer);
+        h.add(static_cast<int>(item->state), item->kind ? item->kind->index : -1, item->position, item->velocity,
+              item->timer);
     }
 
     h.add(g.particles().liveCount());
     for (const auto& p : g.particles().particles()) {
-        h.add(p->position);
-        h.add(p->velocity);
-        h.add(p->scale);
-        h.add(p->remaining);
+        h.add(p->position, p->velocity, p->scale, p->remaining);
     }
 
     const UserInterface& ui = g.ui();
-    h.add(ui.score);
-    h.add(ui.mistakes);
-    h.add(ui.eggCount);
-    h.add(ui.adultCount);
-    h.add(ui.yearSignX);
-    h.add(ui.yearSignIn);
+    h.add(ui.score, ui.mistakes, ui.eggCount, ui.adultCount, ui.yearSignX, ui.yearSignIn);
     for (bool flag : {ui.hudActive, ui.mainMenuActive, ui.tutorialActive, ui.creditsActive, ui.optionsActive,
                       ui.pauseMenuActive, ui.confirmQuitToMenuActive, ui.confirmExitActive})
         h.add(flag);
 
     Scenery& s = g.scenery();
     for (const SpriteEntity& c : s.clouds.sprites) h.add(c.getPosition());
-    h.add(s.leftTree.swayAngle);
-    h.add(s.rightTree.swayAngle);
-    h.add(g.sounds().musicVolume());
-    h.add(g.sounds().soundVolume());
+    h.add(s.leftTree.swayAngle, s.rightTree.swayAngle, g.sounds().musicVolume(), g.sounds().soundVolume());
     // The voices' pitches are left out: whether an effect restarts can hang on
     // how far the sound card has played it, which no replay reproduces.
     return h.value;
