@@ -4,7 +4,7 @@ import sys
 import time
 from pathlib import Path
 
-from harness import MATCH_LIMIT, Program, Screen, Walk, check, picture, picture_difference, shows
+from harness import MATCH_LIMIT, Program, Screen, Walk, check, expect_picture, picture, picture_difference, shows
 
 build = Path(sys.argv[1])
 assets = build / "Assets"
@@ -25,14 +25,13 @@ with Screen(1600, 1000) as screen:
         # goes on to the main menu.
         walk = Walk(screen, game, "quick-click")
         prompt = picture(assets, "Buttons/taptoProceedButton.png")
-        walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
+        title = walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
         time.sleep(0.5)
         screen.xdotool("mousemove", *walk.screen_point(640, 300), "click", 1)
         play = picture(assets, "MainMenu/playButton.png", 0)
         shot = walk.wait_for("after-click", shows(play, PLAY), timeout=5)
-        difference = picture_difference(shot, play, PLAY)
-        check(difference < MATCH_LIMIT, f"a click shorter than a frame is taken: the main menu shows "
-              f"(difference {difference:.1f})")
+        expect_picture(shot, play, PLAY, "a click shorter than a frame is taken: the main menu shows",
+                       controls=[("on the title", title)])
     finally:
         game.stop()
 
