@@ -7,10 +7,10 @@
 #include "BenchSupport.h"
 
 #include "app/BuildSettings.h"
-#include "kit/AssetPath.h"
-#include "kit/AssetPreloader.h"
+#include "loading/AssetPath.h"
+#include "loading/AssetPreloader.h"
 #include "app/GameAssetList.h"
-#include "kit/LoadingHeap.h"
+#include "loading/LoadingHeap.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Font.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PointerInput.h"
+#include "input/PointerInput.h"
 
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/WindowStyle.hpp>

@@ -5,12 +5,13 @@
 #include "effects/ParticleSystem.h"
 #include "enemy/EnemyBird.h"
 #include "items/ItemField.h"
-#include "kit/AssetPath.h"
+#include "loading/AssetPath.h"
 #include "kit/DrawLayers.h"
 #include "kit/HitBox.h"
 #include "player/PlayerBird.h"
 #include "scenery/Scenery.h"
 #include "ui/UserInterface.h"
+#include "kit/Layers.h"
 
 #include <SFML/Audio/Listener.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -70,9 +71,9 @@ Game::Game(sf::RenderWindow& window, DrawLayers& layers, PointerDevice& device, 
     // Music from the loading screen on.
     soundBank->playMusic(0);
 
-    title.setup("titlescreen.png", kViewCentre, true, 0);
+    title.setup("titlescreen.png", kViewCentre, true, layers::TitlePicture);
     layers.push(title.entity);
-    logo.setup("nameLogo.png", kLogoPosition, true, 0);
+    logo.setup("nameLogo.png", kLogoPosition, true, layers::TitlePicture);
     layers.push(logo.entity);
 }
 
@@ -94,18 +95,18 @@ void Game::load() {
                                             *enemyBird, *playerBird);
     backdrop = std::make_unique<Scenery>();
 
-    gameOverScreen.setup("gameoverScreen.png", {0.f, 0.f}, false, 297);
-    eggCounter.setup("eggCounter.png", {0.f, 650.f}, false, 296,
+    gameOverScreen.setup("gameoverScreen.png", {0.f, 0.f}, false, layers::GameOverScreen);
+    eggCounter.setup("eggCounter.png", {0.f, 650.f}, false, layers::EggCounter,
                      {kEggCounterScale, kEggCounterScale});
-    yesNoDialog.setup("GameMenu/yesnoMenu.png", {640.f, 375.f}, true, 299);
-    pauseMenu.setup("GameMenu/pausemenu.png", kViewCentre, true, 298);
-    credits.setup("creditsPlaceholder.png", kViewCentre, true, 0);
-    options.setup("OptionsMenu/options menu.png", kViewCentre, true, 299);
-    scoreBoard.setup("scoreBoard.png", {130.f, 70.f}, true, 295);
+    yesNoDialog.setup("GameMenu/yesnoMenu.png", {640.f, 375.f}, true, layers::Dialog);
+    pauseMenu.setup("GameMenu/pausemenu.png", kViewCentre, true, layers::PauseMenu);
+    credits.setup("creditsPlaceholder.png", kViewCentre, true, layers::TitlePicture);
+    options.setup("OptionsMenu/options menu.png", kViewCentre, true, layers::Options);
+    scoreBoard.setup("scoreBoard.png", {130.f, 70.f}, true, layers::ScoreBoard);
     for (int page = 0; page < TutorialPageCount; ++page)
         tutorialPages[static_cast<std::size_t>(page)].setup(
-            "Tutorials/tuto" + std::to_string(page + 1) + ".png", kViewCentre, true, 295);
-    veil.setup("GameMenu/pauseScreenOpacity.png", {0.f, 0.f}, false, 297);
+            "Tutorials/tuto" + std::to_string(page + 1) + ".png", kViewCentre, true, layers::TutorialPage);
+    veil.setup("GameMenu/pauseScreenOpacity.png", {0.f, 0.f}, false, layers::PauseVeil);
 
     tutorialPage = 1;
     // The pointer reads (0, 0) from the start, which arms the first tap.

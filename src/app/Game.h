@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/GameState.h"
-#include "app/PointerInput.h"
+#include "input/PointerInput.h"
 #include "app/ScreenPicture.h"
 
 #include <SFML/Graphics/Font.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/AssetPath.h"
+#include "loading/AssetPath.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "app/BuildSettings.h"
 #include "app/Game.h"
-#include "kit/AssetPath.h"
+#include "loading/AssetPath.h"
 #include "audio/SoundBank.h"
-#include "kit/AssetPreloader.h"
+#include "loading/AssetPreloader.h"
 #include "app/GameAssetList.h"
 #include "kit/DrawLayers.h"
-#include "kit/LoadingHeap.h"
+#include "loading/LoadingHeap.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>

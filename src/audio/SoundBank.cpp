@@ -1,7 +1,7 @@
 #include "audio/SoundBank.h"
 
-#include "kit/AssetPath.h"
-#include "kit/AssetPreloader.h"
+#include "loading/AssetPath.h"
+#include "loading/AssetPreloader.h"
 
 #include <AL/alc.h>
 #include <SFML/System/Err.hpp>

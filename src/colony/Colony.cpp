@@ -4,6 +4,7 @@
 #include "kit/DrawLayers.h"
 #include "kit/HitBox.h"
 #include "ui/UserInterface.h"
+#include "kit/Layers.h"
 
 #include <cmath>
 
@@ -17,8 +18,6 @@ constexpr float kIdleFramesPerSecond = 5.f;
 constexpr float kGrowFramesPerSecond = 5.f;
 constexpr int kGrowFrameCount = 5;
 constexpr float kGrownOriginY = 430.f;  // near the grown bird's feet
-constexpr int kGrownLayer = 2;
-constexpr int kFlyingLayer = 10;
 const sf::Vector2f kFlightTarget{140.f, 100.f};
 constexpr float kFlightPause = 1.f;     // on the nest before it takes off
 constexpr float kDepartedCoolDown = 2.f;
@@ -32,8 +31,6 @@ constexpr float kGrownPoints = 500.f;
 constexpr float kSpotFramesPerSecond = 5.f;
 constexpr int kCrackingFrameCount = 6;  // 0..5: a whole egg cracking open
 constexpr int kCrackFrameCount = 10;    // the whole hatching sequence, 0..9
-constexpr int kSpotLayerBase = 3;     // + slot: just below that slot's body
-constexpr int kBodyLayerBase = 4;     // + slot
 constexpr float kGrowthPerSecond = 1.f / 6.f;  // the sliding egg grows by a third in 2 s
 constexpr float kHatchSoundSpread = 0.2f;
 const sf::Vector2f kMoveTargetOffset{5.f, 10.f};
@@ -83,7 +80,7 @@ Hatchling::Hatchling(Colony& colony, HitBoxRegistry& hitBoxes, const TextureHand
     growAnimation.applyFrame();
     grownBird.sprite.setScale(growScale, growScale);
     grownBird.sprite.setOrigin(GrownFrameWidth / 2.f, kGrownOriginY);
-    grownBird.layer = kGrownLayer;
+    grownBird.layer = layers::GrownBird;
 
     hatch();
 }
@@ -137,7 +134,7 @@ void Hatchling::update(float dt) {
             if (growAnimation.frame == GrownFlightFrame) {
                 stateTimer = -kFlightPause;
                 state = HatchlingState::FlyingAway;
-                grownBird.layer = kFlyingLayer;
+                grownBird.layer = layers::FlyingBird;
             }
             break;
         case HatchlingState::FlyingAway: updateFlight(); break;
@@ -190,7 +187,7 @@ void Hatchling::growUp() {
     grownBird.sprite.setPosition(position);
     // A new game may have cut the last flight short.
     grownBird.sprite.setScale(growScale, growScale);
-    grownBird.layer = kGrownLayer;
+    grownBird.layer = layers::GrownBird;
     present = false;
     busy = true;
     hitBox.active = false;
@@ -257,13 +254,13 @@ Colony::Colony(HitBoxRegistry& hitBoxes, UserInterface& ui, ParticleSystem& part
     nestBack.sprite.setTextureRect({0, 0, halfWidth, height});
     nestBack.sprite.setPosition(nestPosition);
     nestBack.sprite.setOrigin(nestBack.localSize() / 2.f);
-    nestBack.layer = NestLayer;
+    nestBack.layer = layers::NestBack;
 
     nestFront.setPicture(nestTexture, false);
     nestFront.sprite.setTextureRect({halfWidth, 0, NestFrontWidth, height});
     nestFront.sprite.setPosition(nestPosition);
     nestFront.sprite.setOrigin(nestBack.sprite.getOrigin());
-    nestFront.layer = NestFrontLayer;
+    nestFront.layer = layers::NestFront;
 
     const sf::Vector2f nestOnScreen = nestBack.globalSize();
     nestBox.position = nestPosition;
@@ -283,7 +280,7 @@ Colony::Colony(HitBoxRegistry& hitBoxes, UserInterface& ui, ParticleSystem& part
     hatchAnimation.frameCount = kCrackingFrameCount;
     hatchAnimation.frame = 0;
     hatchAnimation.applyFrame();
-    hatchSpot.layer = kSpotLayerBase;
+    hatchSpot.layer = layers::HatchSpotBase;
     hatchSpot.sprite.setPosition(eggStart);
     hatchSpot.sprite.setOrigin(EggFrameSize / 2.f, EggFrameSize / 2.f);
     hatchSpot.sprite.setScale(eggScale, eggScale);
@@ -294,7 +291,7 @@ Colony::Colony(HitBoxRegistry& hitBoxes, UserInterface& ui, ParticleSystem& part
         slots[i] = std::make_unique<Hatchling>(*this, hitBoxes, hatchlingTexture, growUpTexture, particles,
                                                ui, colonySounds);
         slots[i]->placeAt(nestPosition + kSlotOffsets[i]);
-        slots[i]->body.layer = kBodyLayerBase + static_cast<int>(i);
+        slots[i]->body.layer = layers::HatchlingBase + static_cast<int>(i);
     }
 
     eggRow.reserve(kRowCapacity);
@@ -312,7 +309,7 @@ void Colony::reset() {
         // Every game starts alike: the eating loop holds its first frame
         // until the first idle reset.
         slot.bodyAnimation.fps = 0.f;
-        slot.body.layer = kBodyLayerBase + static_cast<int>(i);
+        slot.body.layer = layers::HatchlingBase + static_cast<int>(i);
         hatchlingsInNest += 1;
     }
     hatchSpot.sprite.setPosition(eggStart);
@@ -321,7 +318,7 @@ void Colony::reset() {
     showSpotFrame(0);
     hatchSpotScale = eggScale;
     hatchSpot.sprite.setScale(hatchSpotScale, hatchSpotScale);
-    hatchSpot.layer = EggLayer;
+    hatchSpot.layer = layers::Egg;
     moveTimer = 0.f;
     adults = 0;
     // The Game reads the count before the first update of the new game.
@@ -345,7 +342,7 @@ void Colony::addEgg() {
         egg.sprite.setTextureRect({0, 0, EggFrameSize, EggFrameSize});
         egg.sprite.setOrigin(EggFrameSize / 2.f, EggFrameSize / 2.f);
         egg.sprite.setScale(eggScale, eggScale);
-        egg.layer = EggLayer;
+        egg.layer = layers::Egg;
         eggRow.push_back(egg);
     }
     arrangeRow();
@@ -391,7 +388,7 @@ void Colony::update(float dt) {
 
 void Colony::startMove(int slot) {
     targetSlot = slot;
-    hatchSpot.layer = kSpotLayerBase + slot;
+    hatchSpot.layer = layers::HatchSpotBase + slot;
     moving = true;
     moveTarget = slots[static_cast<std::size_t>(slot)]->position + kMoveTargetOffset;
 }
@@ -419,7 +416,7 @@ void Colony::stepEgg(float dt) {
 
 void Colony::finishHatch() {
     hatchSpot.sprite.setPosition(eggStart);
-    hatchSpot.layer = EggLayer;
+    hatchSpot.layer = layers::Egg;
     hatchSpotScale = eggScale;
     hatchSpot.sprite.setScale(hatchSpotScale, hatchSpotScale);
     hatchlingsInNest += 1;
@@ -427,7 +424,7 @@ void Colony::finishHatch() {
     hatching = false;
     Hatchling& slot = *slots[static_cast<std::size_t>(targetSlot)];
     slot.hatch();
-    slot.body.layer = kBodyLayerBase + targetSlot;
+    slot.body.layer = layers::HatchlingBase + targetSlot;
     moveTimer = 0.f;
     // The next egg of the row onto the spot, or the empty spot.
     removeEgg();

@@ -98,9 +98,6 @@ public:
     static constexpr int NestPictureWidth = 832;
     static constexpr int NestPictureHeight = 320;
     static constexpr int NestFrontWidth = 416;
-    static constexpr int NestLayer = 2;
-    static constexpr int NestFrontLayer = 7;
-    static constexpr int EggLayer = 6;
 
     // sharedSounds: the game's bank, whose decoded effects the colony's own
     // bank shares (voices and volumes stay the colony's own).

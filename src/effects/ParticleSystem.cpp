@@ -3,6 +3,7 @@
 #include "kit/DrawLayers.h"
 #include "kit/Geometry.h"
 #include "kit/NumberText.h"
+#include "kit/Layers.h"
 
 #include <algorithm>
 #include <climits>
@@ -24,8 +25,8 @@ const sf::Color kSplashColour{255, 255, 255, 180};
 // units further down comes 275 layers further to the front.
 constexpr float kSplashDepthLineY = 430.f;
 constexpr float kSplashDepthSpan = 250.f;
-constexpr float kSplashLayersPerSpan = 275.f;
-constexpr float kSplashDepthLineLayer = 80.f;
+constexpr float kSplashLayersPerSpan = layers::SplashDepthSpan;
+constexpr float kSplashDepthLineLayer = layers::SplashFarthest;
 
 constexpr float kFeatherLongestLife = 5.f;
 constexpr float kFeatherBurstSpeed = 1000.f;
@@ -54,7 +55,7 @@ particle::particle(const TextureHandle& picture, float lifetime, sf::Vector2f po
     entity.sprite.setPosition(position);
     entity.sprite.setScale(scale);
     entity.sprite.setOrigin(entity.textureSize() / 2.f);
-    entity.layer = TopLayer;
+    entity.layer = layers::Top;
 }
 
 bool particle::update(float dt) {
@@ -96,7 +97,7 @@ bool splashParticle::update(float dt) {
     entity.setPosition(position.x, baseY + kSplashHopHeight * std::sin(-kPi * remaining / lifetime));
     const float depth = (position.y - kSplashDepthLineY) / kSplashDepthSpan * kSplashLayersPerSpan +
                         kSplashDepthLineLayer;
-    entity.layer = static_cast<int>(std::clamp(depth, 0.f, static_cast<float>(TopLayer)));
+    entity.layer = static_cast<int>(std::clamp(depth, 0.f, static_cast<float>(layers::Top)));
     return animation.frame > kSplashLastFrame;
 }
 
@@ -115,7 +116,7 @@ feather::feather(const TextureHandle& picture, bool tinted, sf::Vector2f positio
     if (std::rand() % 100 < 50) this->scale.y = -this->scale.y;  // a flipped feather
     entity.sprite.setScale(this->scale);
 
-    entity.layer = Layer;
+    entity.layer = layers::Feather;
     burst = -BurstTime;
     phase = randomStep(1000, 100.f);
 }
@@ -153,12 +154,12 @@ scoreParticle::scoreParticle(const TextureHandle& picture, const sf::Font& font,
     : particle(picture, Lifetime, position, {0.f, 0.f}, {1.f, 1.f}) {
     entity.originMode = OriginMode::Centre;
     entity.applyOrigin();
-    entity.layer = TopLayer;
+    entity.layer = layers::Top;
 
     text = TextEntity(formatNumber(amount), font, TextSize);
     text.originMode = OriginMode::Centre;
     text.applyOrigin();
-    text.layer = TopLayer;
+    text.layer = layers::Top;
     text.text.setPosition(position);
 }
 

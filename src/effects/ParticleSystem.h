@@ -14,8 +14,6 @@ class DrawLayers;
 // A short-lived effect: moves, counts down and expires.
 class particle {
 public:
-    static constexpr int TopLayer = 300;
-
     particle(const TextureHandle& picture, float lifetime, sf::Vector2f position,
              sf::Vector2f velocity, sf::Vector2f scale);
     virtual ~particle() = default;
@@ -51,7 +49,6 @@ public:
 // while it fades.
 class feather : public particle {
 public:
-    static constexpr int Layer = 280;
     static constexpr float BurstTime = 0.08f;
 
     feather(const TextureHandle& picture, bool tinted, sf::Vector2f position,

@@ -4,6 +4,7 @@
 #include "kit/DrawLayers.h"
 #include "kit/HitBox.h"
 #include "ui/UserInterface.h"
+#include "kit/Layers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -59,7 +60,7 @@ EnemyBird::EnemyBird(HitBoxRegistry& hitBoxes, ParticleSystem& particles, UserIn
     birdSprite.setPicture(birdTexture, true);
     birdSprite.sprite.setOrigin(centre, centre);
     birdSprite.sprite.setScale(SpriteScale, SpriteScale);
-    birdSprite.layer = Layer;
+    birdSprite.layer = layers::Enemy;
     animation.entity = &birdSprite;
     animation.frameWidth = FrameSize;
     animation.frameHeight = FrameSize;
@@ -74,7 +75,7 @@ EnemyBird::EnemyBird(HitBoxRegistry& hitBoxes, ParticleSystem& particles, UserIn
     eggSprite.sprite.setTextureRect({0, 0, FrameSize, FrameSize});
     eggSprite.sprite.setOrigin(centre, centre);
     eggSprite.sprite.setPosition(eggPoint);
-    eggSprite.layer = Layer;
+    eggSprite.layer = layers::Enemy;
 
     reset();
 }

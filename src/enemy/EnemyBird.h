@@ -25,7 +25,6 @@ public:
     // The box is sized from the frame, not the loaded picture, so the bird
     // can be hit even when its picture is missing.
     static constexpr float BoxSide = FrameSize * SpriteScale;
-    static constexpr int Layer = 10;
     static constexpr float CarriedEggScale = 0.2f;
     static constexpr float CarriedEggDrop = 45.f;  // the egg hangs this far below the bird
     static constexpr float GrabTime = 0.9f;        // scaled seconds into a swoop

@@ -7,6 +7,7 @@
 #include "kit/DrawLayers.h"
 #include "kit/Geometry.h"
 #include "player/PlayerBird.h"
+#include "kit/Layers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,16 +32,14 @@ constexpr float kSpawnInterval = 2.f;  // plus up to 1.99 s at random
 // the near edge at y 680 on layer 285, and nearer items grow.
 constexpr double kDepthTop = 430.0;
 constexpr double kDepthSpan = 250.0;
-constexpr double kDepthLayers = 275.0;
-constexpr double kDepthFirstLayer = 10.0;
+constexpr double kDepthLayers = layers::ItemDepthSpan;
+constexpr double kDepthFirstLayer = layers::ItemFarthest;
 constexpr float kDepthScaleDivisor = 600.f;
 constexpr float kDepthScaleBase = 0.7f;
-constexpr int kTopLayer = 300;
 
 // From the catch until it is back in the water an item is drawn just over the
 // bird's head: at its floating depth the head hid it in the beak, and the
 // neck and the water covered it in flight.
-constexpr int kCarriedLayer = PlayerBird::HeadLayer + 1;
 
 constexpr float kCatchableAfter = 0.5f;
 constexpr float kFadeInTime = 1.f;
@@ -133,7 +132,7 @@ bool Item::update(float dt) {
             position += velocity * dt * kind->driftSpeed;
             keepInWater();
             const int depth = static_cast<int>((position.y - kDepthTop) / kDepthSpan * kDepthLayers + kDepthFirstLayer);
-            sprite.layer = std::clamp(depth, 0, kTopLayer);
+            sprite.layer = std::clamp(depth, 0, layers::Top);
             const float scale = (static_cast<float>(depth) / kDepthScaleDivisor + kDepthScaleBase) * kind->scale;
             sprite.sprite.setScale(scale, scale);
             sprite.setPosition(position.x, position.y);
@@ -223,7 +222,7 @@ void ItemField::update(float dt) {
     if (pendingCatch >= 0) {
         Item& caught = *items[static_cast<std::size_t>(pendingCatch)];
         caught.state = ItemState::Caught;
-        caught.sprite.layer = kCarriedLayer;
+        caught.sprite.layer = layers::CarriedItem;
         bird.carrying = true;
         pendingCatch = -1;
     }

@@ -1,7 +1,7 @@
 #include "kit/TextureHandle.h"
 
-#include "kit/AssetPath.h"
-#include "kit/AssetPreloader.h"
+#include "loading/AssetPath.h"
+#include "loading/AssetPreloader.h"
 
 void TextureHandle::load(const std::string& name) {
     if (texture) return;

@@ -1,11 +1,12 @@
 #include "player/PlayerBird.h"
 
-#include "app/PointerInput.h"
+#include "input/PointerInput.h"
 #include "audio/SoundBank.h"
 #include "effects/ParticleSystem.h"
 #include "kit/DrawLayers.h"
 #include "kit/Geometry.h"
 #include "kit/HitBox.h"
+#include "kit/Layers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,13 +64,13 @@ PlayerBird::PlayerBird(SoundBank& sounds, HitBoxRegistry& hitBoxes, PointerInput
     body.sprite.setPosition(bodyPosition);
     body.sprite.setOrigin(kBodyOrigin);
     body.sprite.setScale(kPartScale, kPartScale);
-    body.layer = BodyLayer;
+    body.layer = layers::BirdBody;
 
     head.setPicture(headTexture, true);
     head.sprite.setPosition(restPosition);
     head.sprite.setOrigin(kHeadPivot);
     head.sprite.setScale(HeadScale, HeadScale);
-    head.layer = HeadLayer;
+    head.layer = layers::BirdHead;
     headAnimation.entity = &head;
     headAnimation.frameWidth = HeadFrameWidth;
     headAnimation.frameHeight = HeadFrameHeight;
@@ -83,13 +84,13 @@ PlayerBird::PlayerBird(SoundBank& sounds, HitBoxRegistry& hitBoxes, PointerInput
     crosshair.sprite.setPosition(restPosition);
     crosshair.sprite.setOrigin(kCrosshairOrigin);
     crosshair.sprite.setColor(kHidden);
-    crosshair.layer = CrosshairLayer;
+    crosshair.layer = layers::Crosshair;
 
     arrow.setPicture(arrowTexture, true);
     arrow.sprite.setOrigin(arrow.textureSize() / 2.f);
     arrow.sprite.setPosition(restPosition);
     arrow.sprite.setColor(kHidden);
-    arrow.layer = ArrowLayer;
+    arrow.layer = layers::AimArrow;
 
     for (int i = 0; i < NeckSegmentCount; ++i) {
         NeckSegment& segment = neckSegments[static_cast<std::size_t>(i)];
@@ -97,7 +98,7 @@ PlayerBird::PlayerBird(SoundBank& sounds, HitBoxRegistry& hitBoxes, PointerInput
         segment.entity.sprite.setPosition(bodyPosition);
         segment.entity.sprite.setOrigin(kNeckOrigin);
         segment.entity.sprite.setScale(kPartScale, kPartScale);
-        segment.entity.layer = BodyLayer;
+        segment.entity.layer = layers::BirdBody;
         const float f = (static_cast<float>(i) + 0.5f) / NeckSegmentCount;
         segment.sShape = {f, std::sin(-2.f * kPi * f) * kSWaveHeight};
         segment.archShape = {f, std::sin(-kPi * f) * kArchHeight};

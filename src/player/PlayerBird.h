@@ -32,10 +32,6 @@ struct NeckSegment {
 class PlayerBird {
 public:
     static constexpr int NeckSegmentCount = 10;
-    static constexpr int BodyLayer = 220;  // the neck shares it, drawn over the body
-    static constexpr int HeadLayer = 291;
-    static constexpr int ArrowLayer = 290;
-    static constexpr int CrosshairLayer = 0;
     static constexpr int HeadFrameWidth = 214;
     static constexpr int HeadFrameHeight = 143;
     static constexpr int HeadFrameCount = 6;

@@ -1,6 +1,7 @@
 #include "scenery/Scenery.h"
 
 #include "kit/DrawLayers.h"
+#include "kit/Layers.h"
 
 #include <string>
 
@@ -91,16 +92,16 @@ Scenery::Scenery()
       rightTree(kRightTreeFoot, kRightTreeScale, kRightTreeSpeed) {
     ground.sprite.setPosition(kViewBottomRight);
     ground.sprite.setOrigin(kGroundOrigin);
-    ground.layer = GroundLayer;
+    ground.layer = layers::Ground;
 
     sky.sprite.setPosition(0.f, 0.f);
-    sky.layer = SkyLayer;
+    sky.layer = layers::Sky;
 
     // Bottom-right corner on the view's bottom-right corner, whatever its size.
     water.sprite.setPosition(kViewBottomRight);
     water.sprite.setOrigin(water.textureSize());
     water.sprite.setColor(kWaterColour);
-    water.layer = WaterLayer;
+    water.layer = layers::WaterVeil;
 }
 
 void Scenery::update(float dt) {

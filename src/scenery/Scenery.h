@@ -52,9 +52,6 @@ public:
 // translucent water laid over everything that stands in the pond.
 class Scenery {
 public:
-    static constexpr int SkyLayer = 0;
-    static constexpr int GroundLayer = 1;
-    static constexpr int WaterLayer = 290;
 
     Scenery();
     // Clouds, then the left tree, then the right tree.

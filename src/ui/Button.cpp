@@ -1,6 +1,6 @@
 #include "ui/Button.h"
 
-#include "app/PointerInput.h"
+#include "input/PointerInput.h"
 #include "audio/SoundBank.h"
 #include "kit/TextureHandle.h"
 

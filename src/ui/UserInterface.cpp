@@ -6,6 +6,7 @@
 #include "effects/ParticleSystem.h"
 #include "kit/DrawLayers.h"
 #include "kit/NumberText.h"
+#include "kit/Layers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,15 +31,6 @@ const std::array<sf::Vector2f, UserInterface::PictureCount> UserInterface::butto
 }};
 
 namespace {
-// Layers: the main menu lies just over the title picture; the in-play buttons
-// share the marks' layer; the pause rows lie over the pause menu (298) and the
-// dialogs and options buttons over their pictures (299).
-constexpr int kMainMenuLayer = 1;
-constexpr int kHudButtonLayer = 296;
-constexpr int kPauseRowLayer = 299;
-constexpr int kTopLayer = 300;
-constexpr int kYearSignLayer = 299;
-constexpr int kBoardLayer = 298;
 
 const sf::Color kTextColour(83, 77, 67, 255);
 const sf::Color kMarkUnused(255, 255, 255, 255);
@@ -83,44 +75,44 @@ UserInterface::UserInterface(Game& game)
         const Picture which = static_cast<Picture>(index);
         buttonPictures[index].load(buttonPictureNames[index]);
         switch (which) {
-            case MenuPicture: menuButton = makeButton(which, 1200.f, 75.f, kHudButtonLayer); break;
-            case MuteOnPicture: muteButton = makeButton(which, 1070.f, 75.f, kHudButtonLayer); break;
+            case MenuPicture: menuButton = makeButton(which, 1200.f, 75.f, layers::HudButton); break;
+            case MuteOnPicture: muteButton = makeButton(which, 1070.f, 75.f, layers::HudButton); break;
             case MutedPicture: break;  // only loaded: the mute button switches to it
             case PauseRowPicture:
-                resumeButton = makeButton(which, 628.f, 331.f, kPauseRowLayer);
-                restartButton = makeButton(which, 628.f, 361.f, kPauseRowLayer);
-                optionsButton = makeButton(which, 628.f, 391.f, kPauseRowLayer);
-                quitToMenuButton = makeButton(which, 628.f, 421.f, kPauseRowLayer);
+                resumeButton = makeButton(which, 628.f, 331.f, layers::PauseRow);
+                restartButton = makeButton(which, 628.f, 361.f, layers::PauseRow);
+                optionsButton = makeButton(which, 628.f, 391.f, layers::PauseRow);
+                quitToMenuButton = makeButton(which, 628.f, 421.f, layers::PauseRow);
                 break;
             case YesPicture:
-                menuYesButton = makeButton(which, 580.f, 375.f, kTopLayer);
-                exitYesButton = makeButton(which, 580.f, 620.f, kTopLayer);
+                menuYesButton = makeButton(which, 580.f, 375.f, layers::Top);
+                exitYesButton = makeButton(which, 580.f, 620.f, layers::Top);
                 break;
             case NoPicture:
-                menuNoButton = makeButton(which, 687.f, 375.f, kTopLayer);
-                exitNoButton = makeButton(which, 687.f, 620.f, kTopLayer);
+                menuNoButton = makeButton(which, 687.f, 375.f, layers::Top);
+                exitNoButton = makeButton(which, 687.f, 620.f, layers::Top);
                 break;
-            case DonePicture: doneButton = makeButton(which, 620.f, 440.f, kTopLayer); break;
+            case DonePicture: doneButton = makeButton(which, 620.f, 440.f, layers::Top); break;
             case PlusPicture:
-                musicUpButton = makeButton(which, 748.f, 323.f, kTopLayer);
-                soundUpButton = makeButton(which, 748.f, 378.f, kTopLayer);
+                musicUpButton = makeButton(which, 748.f, 323.f, layers::Top);
+                soundUpButton = makeButton(which, 748.f, 378.f, layers::Top);
                 break;
             case MinusPicture:
-                musicDownButton = makeButton(which, 667.f, 323.f, kTopLayer);
-                soundDownButton = makeButton(which, 667.f, 378.f, kTopLayer);
+                musicDownButton = makeButton(which, 667.f, 323.f, layers::Top);
+                soundDownButton = makeButton(which, 667.f, 378.f, layers::Top);
                 break;
-            case PlayPicture: playButton = makeButton(which, 628.f, 490.f, kMainMenuLayer); break;
+            case PlayPicture: playButton = makeButton(which, 628.f, 490.f, layers::MainMenu); break;
             case InstructionsPicture:
-                instructionsButton = makeButton(which, 650.f, 550.f, kMainMenuLayer);
+                instructionsButton = makeButton(which, 650.f, 550.f, layers::MainMenu);
                 break;
             case CreditsPicture:
-                creditsButton = makeButton(which, 625.f, 605.f, kMainMenuLayer);
+                creditsButton = makeButton(which, 625.f, 605.f, layers::MainMenu);
                 break;
-            case QuitPicture: quitButton = makeButton(which, 626.f, 670.f, kMainMenuLayer); break;
-            case BackPicture: backButton = makeButton(which, 100.f, 600.f, kTopLayer); break;
+            case QuitPicture: quitButton = makeButton(which, 626.f, 670.f, layers::MainMenu); break;
+            case BackPicture: backButton = makeButton(which, 100.f, 600.f, layers::Top); break;
             case PagePicture:
-                nextPageButton = makeButton(which, 1225.f, 665.f, kTopLayer);
-                previousPageButton = makeButton(which, 50.f, 665.f, kTopLayer);
+                nextPageButton = makeButton(which, 1225.f, 665.f, layers::Top);
+                previousPageButton = makeButton(which, 50.f, 665.f, layers::Top);
                 // The arrow points right; mirrored it points back.
                 previousPageButton->entity.sprite.setScale(-1.f, 1.f);
                 break;
@@ -144,13 +136,13 @@ std::unique_ptr<Button> UserInterface::makeButton(Picture picture, float x, floa
 
 void UserInterface::buildTexts() {
     const sf::Font& font = game.boldFont;
-    placeText(scoreText, font, 50, {60.f, 60.f}, 298);
-    placeText(eggCountText, font, 40, {60.f, 655.f}, 299);
-    placeText(adultCountText, font, 23, kAdultCountPosition, 299);
-    placeText(gameOverScoreText, font, 25, kGameOverScorePosition, 299);
-    placeText(gameOverYearsText, font, 25, kYearsPosition, 299);
-    placeText(musicVolumeText, font, 20, {686.f, 310.f}, 299);
-    placeText(soundVolumeText, font, 20, {686.f, 365.f}, 299);
+    placeText(scoreText, font, 50, {60.f, 60.f}, layers::ScoreText);
+    placeText(eggCountText, font, 40, {60.f, 655.f}, layers::HudText);
+    placeText(adultCountText, font, 23, kAdultCountPosition, layers::HudText);
+    placeText(gameOverScoreText, font, 25, kGameOverScorePosition, layers::HudText);
+    placeText(gameOverYearsText, font, 25, kYearsPosition, layers::HudText);
+    placeText(musicVolumeText, font, 20, {686.f, 310.f}, layers::HudText);
+    placeText(soundVolumeText, font, 20, {686.f, 365.f}, layers::HudText);
 }
 
 namespace {
@@ -167,11 +159,11 @@ void placeCentred(TextureHandle& texture, SpriteEntity& entity, const char* name
 
 void UserInterface::buildPictures() {
     placeCentred(yearSignTexture, yearSign, "yearCompletedSign.png", kYearSignParked,
-                 kYearSignLayer);
+                 layers::YearSign);
     placeCentred(gameOverBoardTexture, gameOverBoard, "gameOverScoreboard.png", kBoardPosition,
-                 kBoardLayer);
+                 layers::GameOverBoard);
     placeCentred(tapPromptTexture, tapPrompt, "Buttons/taptoProceedButton.png",
-                 kTapPromptPosition, kTopLayer);
+                 kTapPromptPosition, layers::Top);
     tapPrompt.sprite.setScale(kTapPromptScale, kTapPromptScale);
 }
 
@@ -192,7 +184,7 @@ void UserInterface::buildMistakeMarks() {
         SpriteEntity& mark = mistakeMarks[i];
         mark.setPicture(mistakeMarkTexture, true);
         mark.setPosition(kMarksBase.x + kMarkSpacing * static_cast<float>(i), kMarksBase.y);
-        mark.layer = kHudButtonLayer;
+        mark.layer = layers::HudButton;
     }
 }
 

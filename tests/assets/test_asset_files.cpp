@@ -3,7 +3,7 @@
 // second list that could drift.
 #include "app/BuildSettings.h"
 #include "audio/SoundBank.h"
-#include "kit/AssetPath.h"
+#include "loading/AssetPath.h"
 #include "effects/ParticleSystem.h"
 #include "player/PlayerBird.h"
 #include "support/TestGame.h"

@@ -11,6 +11,7 @@
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
 #include "ui/UserInterface.h"
+#include "kit/Layers.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ void expectFreshNest(ColonyScenario& s, std::size_t rowEggs, const std::string& 
     EXPECT_FALSE(c.hatching) << when;
     EXPECT_EQ(c.moveTimer, 0.f) << when;
     EXPECT_EQ(c.hatchAnimation.frame, 0) << when << ": an egg rests on the spot";
-    EXPECT_EQ(c.hatchSpot.layer, Colony::EggLayer) << when;
+    EXPECT_EQ(c.hatchSpot.layer, layers::Egg) << when;
     expectNear(c.hatchSpot.getPosition(), kEggStart, when + ": spot");
     EXPECT_FLOAT_EQ(c.hatchSpot.getScale().x, 0.2f) << when;
     ASSERT_EQ(c.eggRow.size(), rowEggs) << when;

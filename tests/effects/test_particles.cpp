@@ -1,6 +1,6 @@
 #include "effects/ParticleSystem.h"
 
-#include "kit/AssetPath.h"
+#include "loading/AssetPath.h"
 #include "kit/DrawLayers.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"

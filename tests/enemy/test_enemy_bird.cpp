@@ -7,6 +7,7 @@
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
 #include "ui/UserInterface.h"
+#include "kit/Layers.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
@@ -272,7 +273,7 @@ TEST(EnemyBird, GrabsOnce09ScaledSecondsInCarriesTheEggBelowAndReentersAfter10Se
                 EXPECT_LE(s.bird.timer, EnemyBird::GrabTime + kDt + 1e-5f);
                 // Drawn egg first, then the bird over it.
                 s.bird.draw(layers);
-                const auto& queued = layers.queued(EnemyBird::Layer);
+                const auto& queued = layers.queued(layers::Enemy);
                 ASSERT_EQ(queued.size(), 2u);
                 EXPECT_EQ(queued[0], &s.bird.eggSprite.sprite);
                 EXPECT_EQ(queued[1], &s.bird.birdSprite.sprite);
@@ -303,7 +304,7 @@ TEST(EnemyBird, GrabsOnce09ScaledSecondsInCarriesTheEggBelowAndReentersAfter10Se
     EXPECT_EQ(s.bird.birdSprite.getScale(), sf::Vector2f(0.5f, 0.5f));
     EXPECT_EQ(s.bird.birdSprite.sprite.getRotation(), 0.f);
     s.bird.draw(layers);
-    EXPECT_EQ(layers.queued(EnemyBird::Layer).size(), 1u) << "no egg drawn";
+    EXPECT_EQ(layers.queued(layers::Enemy).size(), 1u) << "no egg drawn";
     layers.flush();
 }
 
@@ -481,7 +482,7 @@ TEST(EnemyBird, WithoutItsPictureItIsInvisibleButStillHittable) {
 
     s.bird.carryingEgg = true;
     s.bird.draw(s.t.layers);
-    EXPECT_EQ(s.t.layers.queued(EnemyBird::Layer).size(), 0u);
+    EXPECT_EQ(s.t.layers.queued(layers::Enemy).size(), 0u);
     s.t.layers.flush();
     s.bird.carryingEgg = false;
 
@@ -530,7 +531,7 @@ TEST(EnemyTheft, AStolenEggCostsTheColonyAnEgg500PointsAndAMistake) {
     EXPECT_FALSE(s.bird.grabbedEgg) << "the game takes the event";
     EXPECT_TRUE(s.bird.carryingEgg);
     // The play field shows the egg under the bird.
-    const auto& queued = s.t.layers.queued(EnemyBird::Layer);
+    const auto& queued = s.t.layers.queued(layers::Enemy);
     const auto egg = std::find(queued.begin(), queued.end(), &s.bird.eggSprite.sprite);
     const auto body = std::find(queued.begin(), queued.end(), &s.bird.birdSprite.sprite);
     EXPECT_TRUE(egg != queued.end() && body != queued.end() && egg < body);

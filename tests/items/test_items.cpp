@@ -1,5 +1,6 @@
 #include "items/Pond.h"
 #include "support/ScopedAssetFolder.h"
+#include "kit/Layers.h"
 
 #include <gtest/gtest.h>
 
@@ -258,7 +259,7 @@ TEST(ItemCatching, ARealStrikeCatchesTheItemUnderTheBeakAndItRidesToRest) {
     EXPECT_EQ(item.animation.frame, 3 * 4 + 2);
     EXPECT_EQ(item.sprite.sprite.getColor(), sf::Color::White);
     EXPECT_FLOAT_EQ(item.sprite.getScale().x, 0.35f);
-    EXPECT_GT(item.sprite.layer, PlayerBird::HeadLayer) << "seen in the beak, not hidden by the head";
+    EXPECT_GT(item.sprite.layer, layers::BirdHead) << "seen in the beak, not hidden by the head";
 }
 
 // A held item and a strike of the bird, at a chosen update rate.

@@ -1,4 +1,4 @@
-#include "kit/AssetPath.h"
+#include "loading/AssetPath.h"
 #include "kit/DrawLayers.h"
 #include "kit/Entity.h"
 #include "kit/TextureHandle.h"

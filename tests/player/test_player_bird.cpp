@@ -7,6 +7,7 @@
 #include "kit/HitBox.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
+#include "kit/Layers.h"
 
 #include <gtest/gtest.h>
 
@@ -356,13 +357,13 @@ TEST(PlayerBird, BodyThenNeckThenHeadAreQueuedWithTheArrowUnderTheHead) {
     BirdScenario s;
     s.aim({100, 0});
     s.t.queueFrame();
-    const auto& bodyLayer = s.t.layers.queued(PlayerBird::BodyLayer);
+    const auto& bodyLayer = s.t.layers.queued(layers::BirdBody);
     ASSERT_EQ(bodyLayer.size(), 11u);
     EXPECT_EQ(bodyLayer[0], &s.bird.body.sprite);
     for (int i = 0; i < PlayerBird::NeckSegmentCount; ++i)
         EXPECT_EQ(bodyLayer[static_cast<std::size_t>(i + 1)], &s.bird.neckSegments[static_cast<std::size_t>(i)].entity.sprite);
-    EXPECT_EQ(s.t.layers.queued(PlayerBird::HeadLayer).back(), &s.bird.head.sprite);
-    EXPECT_EQ(s.t.layers.queued(PlayerBird::ArrowLayer).back(), &s.bird.arrow.sprite);
+    EXPECT_EQ(s.t.layers.queued(layers::BirdHead).back(), &s.bird.head.sprite);
+    EXPECT_EQ(s.t.layers.queued(layers::AimArrow).back(), &s.bird.arrow.sprite);
     EXPECT_EQ(s.t.layers.queued(0).back(), &s.bird.crosshair.sprite);
     EXPECT_EQ(s.bird.crosshair.sprite.getColor().a, 0) << "the target is never shown";
     s.t.layers.flush();
@@ -391,8 +392,8 @@ TEST(PlayerBird, WithoutPicturesOrSoundsTheBirdStillCatchesAndSplashesSilently) 
     int catching = 0;
     for (int i = 0; i < 60; ++i) {
         s.t.queueFrame();
-        EXPECT_EQ(s.t.layers.queued(PlayerBird::BodyLayer).size(), 0u);
-        EXPECT_EQ(s.t.layers.queued(PlayerBird::HeadLayer).size(), 0u);
+        EXPECT_EQ(s.t.layers.queued(layers::BirdBody).size(), 0u);
+        EXPECT_EQ(s.t.layers.queued(layers::BirdHead).size(), 0u);
         s.t.layers.flush();
         catching += s.bird.catchBox.active;
     }

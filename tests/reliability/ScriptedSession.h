@@ -9,7 +9,7 @@
 #include "colony/Colony.h"
 #include "enemy/EnemyBird.h"
 #include "items/ItemField.h"
-#include "kit/AssetPreloader.h"
+#include "loading/AssetPreloader.h"
 #include "kit/DrawLayers.h"
 #include "player/PlayerBird.h"
 #include "reliability/GameProbe.h"

@@ -2,7 +2,7 @@
 // bytes, cut to half its length): the game still walks through every screen
 // with its rules intact, and plays exactly as it does with every file whole.
 #include "audio/SoundBank.h"
-#include "kit/AssetPath.h"
+#include "loading/AssetPath.h"
 #include "reliability/GameProbe.h"
 #include "reliability/ScriptedSession.h"
 

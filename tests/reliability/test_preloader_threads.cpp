@@ -3,7 +3,7 @@
 // the broken-asset table under AddressSanitizer). The list is built once per
 // process, so the case runs in a fresh child process.
 #include "audio/SoundBank.h"
-#include "kit/AssetPreloader.h"
+#include "loading/AssetPreloader.h"
 
 #include <gtest/gtest.h>
 

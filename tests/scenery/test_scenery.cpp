@@ -3,6 +3,7 @@
 #include "kit/DrawLayers.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
+#include "kit/Layers.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
@@ -21,15 +22,15 @@ TEST(Scenery, PlayFieldQueuesSkyCloudsTreesBehindTheGroundAndWaterOverThePlayFie
     t.game->state = GameState::Playing;
     t.queueFrame();
     const Scenery& s = t.game->scenery();
-    const auto& back = t.layers.queued(Scenery::SkyLayer);
+    const auto& back = t.layers.queued(layers::Sky);
     const std::vector<const sf::Drawable*> expectedBack = {
         &s.sky.sprite,           &s.clouds.sprites[0].sprite, &s.clouds.sprites[1].sprite,
         &s.clouds.sprites[2].sprite, &s.leftTree.sprite.sprite,   &s.rightTree.sprite.sprite};
     // The bird's hidden crosshair shares layer 0, after the scenery.
     ASSERT_GE(back.size(), expectedBack.size());
     EXPECT_EQ(std::vector<const sf::Drawable*>(back.begin(), back.begin() + 6), expectedBack);
-    EXPECT_EQ(t.layers.queued(Scenery::GroundLayer).front(), &s.ground.sprite);
-    EXPECT_EQ(t.layers.queued(Scenery::WaterLayer).front(), &s.water.sprite);
+    EXPECT_EQ(t.layers.queued(layers::Ground).front(), &s.ground.sprite);
+    EXPECT_EQ(t.layers.queued(layers::WaterVeil).front(), &s.water.sprite);
     t.layers.flush();
 }
 

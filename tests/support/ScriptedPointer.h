@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PointerInput.h"
+#include "input/PointerInput.h"
 
 // A pointer that tests move and press by hand. Parking moves it to the
 // corner, like the real cursor.

@@ -1,4 +1,4 @@
-#include "app/PointerInput.h"
+#include "input/PointerInput.h"
 #include "audio/SoundBank.h"
 #include "kit/TextureHandle.h"
 #include "support/ScopedAssetFolder.h"

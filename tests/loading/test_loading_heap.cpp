@@ -1,4 +1,4 @@
-#include "kit/LoadingHeap.h"
+#include "loading/LoadingHeap.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "kit/AssetPath.h"
+#include "loading/AssetPath.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "kit/LoadingHeap.h"
+#include "loading/LoadingHeap.h"
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>

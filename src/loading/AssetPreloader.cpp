@@ -1,4 +1,4 @@
-#include "kit/AssetPreloader.h"
+#include "loading/AssetPreloader.h"
 
 #include <SFML/System/Err.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/PointerInput.h"
+#include "input/PointerInput.h"
 #include "support/ScriptedPointer.h"
 
 #include <SFML/Window/Window.hpp>

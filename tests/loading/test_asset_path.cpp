@@ -1,4 +1,4 @@
-#include "kit/AssetPath.h"
+#include "loading/AssetPath.h"
 #include "kit/TextureHandle.h"
 #include "support/ScopedAssetFolder.h"
 

@@ -1,5 +1,5 @@
-#include "kit/AssetPath.h"
-#include "kit/AssetPreloader.h"
+#include "loading/AssetPath.h"
+#include "loading/AssetPreloader.h"
 #include "app/GameAssetList.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
