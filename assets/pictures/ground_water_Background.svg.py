@@ -8,7 +8,7 @@ import math
 import random
 
 from style import svg, linear_gradient, radial_gradient, OUTLINE, OUTLINE_THIN
-from world import C, OL, f, stroke, smooth_open, GROUND_TOP, POND_CX, POND_CY, POND_R
+from world import C, OL, f, stroke, smooth_open, water_path, GROUND_TOP, POND_CX, POND_CY, POND_R
 
 W, H = 1280, 462
 PCX, PCY, PR = POND_CX, POND_CY - GROUND_TOP, POND_R
@@ -88,7 +88,7 @@ def main():
                               cx=0.35, cy=0.3, r=0.8)
             + radial_gradient("nestShadow", [(0, C["grass_dark"], 0.7), (1, C["grass_dark"], 0)],
                               cx=0.5, cy=0.5, r=0.5)
-            + f'<clipPath id="pondClip"><circle cx="{f(PCX)}" cy="{f(PCY)}" r="{f(PR)}"/></clipPath>')
+            + f'<clipPath id="pondClip"><path d="{water_path()}"/></clipPath>')
     body = []
 
     # land: the far bank and the nest bank are one lawn; the pond is cut into it
@@ -113,15 +113,16 @@ def main():
         if math.hypot(x - PCX, y - PCY) > PR + 25:
             body.append(tuft(x, y, rnd.uniform(14, 24), rnd, C["grass_dark"]))
 
-    # the pond: a sandy rim, then the water
-    body.append(f'<circle cx="{f(PCX)}" cy="{f(PCY)}" r="{f(PR + 14)}" fill="{C["sand"]}" {stroke(OUTLINE)}/>')
-    body.append(f'<circle cx="{f(PCX)}" cy="{f(PCY)}" r="{f(PR + 5)}" fill="{C["sand_dark"]}"/>')
-    body.append(f'<circle cx="{f(PCX)}" cy="{f(PCY)}" r="{f(PR)}" fill="url(#water)"/>')
+    # the pond: a sandy rim, then the water, wide enough that an item at the
+    # circle's edge floats on water with its whole picture
+    body.append(f'<path d="{water_path(12)}" fill="{C["sand"]}" {stroke(OUTLINE)}/>')
+    body.append(f'<path d="{water_path(4)}" fill="{C["sand_dark"]}"/>')
+    body.append(f'<path d="{water_path()}" fill="url(#water)"/>')
     water = []
     # the far shore mirrored in the water
-    water.append(f'<circle cx="{f(PCX)}" cy="{f(PCY)}" r="{f(PR - 6)}" fill="none" stroke="{C["grass"]}" '
+    water.append(f'<path d="{water_path(-6)}" fill="none" stroke="{C["grass"]}" '
                  f'stroke-width="14" opacity="0.35"/>')
-    water.append(f'<circle cx="{f(PCX)}" cy="{f(PCY)}" r="{f(PR - 2)}" fill="none" stroke="#ffffff" '
+    water.append(f'<path d="{water_path(-2)}" fill="none" stroke="#ffffff" '
                  f'stroke-width="3" opacity="0.7"/>')
     water.append(f'<ellipse cx="640" cy="250" rx="360" ry="60" fill="url(#sheen)"/>')
     # ripples: short light strokes, longer and wider nearer the viewer
@@ -134,17 +135,17 @@ def main():
         water.append(f'<path d="M{f(x - ln / 2)},{f(y)} Q{f(x)},{f(y - 3 - 3 * depth)} {f(x + ln / 2)},{f(y)}" '
                      f'fill="none" stroke="#ffffff" stroke-width="{f(body_w)}" stroke-linecap="round" '
                      f'opacity="{f(0.25 + 0.2 * rnd.random())}"/>')
-    # lily pads, kept outside the items' water (x 400..1240, y above 680 in view)
-    for lx, ly, r, a in ((1255, 350, 34, 20), (1215, 448, 26, -30), (470, 442, 28, 60), (640, 452, 22, 110)):
+    # lily pads, clear of where items show (x 400..1240 and their half frame)
+    for lx, ly, r, a in ((300, 448, 22, 60), (262, 420, 18, 140)):
         x0, y0 = lx + r * math.cos(math.radians(a)), ly + r * 0.45 * math.sin(math.radians(a))
         water.append(f'<path d="M{f(lx)},{f(ly)} L{f(x0)},{f(y0)} A{r},{f(r * 0.45)} 0 1 0 '
                      f'{f(lx + r * math.cos(math.radians(a + 35)))},{f(ly + r * 0.45 * math.sin(math.radians(a + 35)))}Z" '
                      f'fill="{C["leaf"]}" {stroke(OUTLINE_THIN)}/>')
     body.append(f'<g clip-path="url(#pondClip)">{"".join(water)}</g>')
 
-    # reeds on the nest side of the shore and at the far right
-    for x, y, h, lean in ((330, 300, 110, -8), (352, 312, 90, 6), (300, 420, 120, -12),
-                          (372, 268, 80, 10), (1262, 250, 100, -10), (1240, 262, 80, 6)):
+    # reeds on the nest side of the shore (the right edge is items' water)
+    for x, y, h, lean in ((330, 300, 110, -8), (336, 318, 90, 6), (300, 420, 120, -12),
+                          (372, 268, 80, 10)):
         body.append(reed(x, y, h, lean, rnd))
     print(svg(W, H, "".join(body), defs), end="")
 

@@ -1,5 +1,7 @@
 #include "scenery/Scenery.h"
 
+#include "items/ItemField.h"
+
 #include "kit/DrawLayers.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
@@ -8,7 +10,11 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/Image.hpp>
+
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -56,6 +62,52 @@ TEST(Scenery, PicturesSitOnTheViewCornersAndTheTreesOnTheirFeet) {
         EXPECT_EQ(onScreen(c.tree.sprite, {size.x / 2, size.y}), c.foot);
         EXPECT_FLOAT_EQ(c.tree.sprite.globalSize().x, size.x * c.scale);
     }
+}
+
+// Items float anywhere in the pond circle (x 400..1240, above y 680). Wherever
+// one lies, at its depth scale, its whole frame must cover painted water and
+// not the sand or the grass of the shore.
+TEST(Scenery, EveryFloatingItemLiesOverWaterWithItsWholeFrame) {
+    TestGame t;
+    ItemField& items = t.game->items();
+    const Scenery& scenery = t.game->scenery();
+    sf::Image ground;
+    ASSERT_TRUE(ground.loadFromFile("Assets/ground_water_Background.png")) << "needs the real pictures";
+    ASSERT_TRUE(items.sheet.usable()) << "needs the real pictures";
+    // Water, its waterline and the shore mirrored in it are bluer than red;
+    // sand, grass, reeds, lily pads and outlines are not.
+    const auto isWater = [](sf::Color c) { return c.b > c.r + 8; };
+    const sf::Transform viewToGround = scenery.ground.sprite.getInverseTransform();
+
+    // The first point of the frame that is not over water, if any.
+    const auto dryPoint = [&](const sf::FloatRect& frame, sf::Vector2f& at) {
+        for (float fy = frame.top; fy <= frame.top + frame.height; fy += 3.f)
+            for (float fx = frame.left; fx <= frame.left + frame.width; fx += 3.f) {
+                if (fy >= 720.f || fx < 0.f || fx >= 1280.f) continue;  // off screen
+                const sf::Vector2f p = viewToGround.transformPoint(fx, fy);
+                const bool inside = p.x >= 0 && p.y >= 0 && p.x < ground.getSize().x && p.y < ground.getSize().y;
+                if (!inside || !isWater(ground.getPixel(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y)))) {
+                    at = {fx, fy};
+                    return true;
+                }
+            }
+        return false;
+    };
+
+    std::ostringstream dry;
+    for (float y = 430.f; y <= 680.f; y += 10.f)
+        for (float x = 400.f; x <= 1240.f; x += 20.f) {
+            if (std::hypot(x - 900.f, y - 1350.f) > 900.f) continue;
+            items.reset();
+            Item& item = items.addItem(0, x, y);
+            item.state = ItemState::Floating;
+            item.velocity = {0.f, 0.f};
+            item.update(0.f);  // depth layer and scale for where it lies
+            sf::Vector2f at;
+            if (dryPoint(item.sprite.sprite.getGlobalBounds(), at))
+                dry << " item at (" << x << "," << y << ") over (" << at.x << "," << at.y << ")";
+        }
+    EXPECT_EQ(dry.str(), "") << "items shown over dry ground:";
 }
 
 TEST(CloudLayer, CloudsDriftLeftAtTheirSpeedsAndWrapFromMinus150InTheSameUpdate) {

@@ -204,3 +204,47 @@ def point_badge(kind):
         body.append(f'<polyline points="{w - 30},8 {w - 36},20 {w - 28},28" fill="none" stroke="{C["bad_dark"]}" '
                     f'stroke-width="3.5" stroke-linecap="round"/>')
     return svg(w, h, "".join(body), defs)
+
+
+# ---------------------------------------------------------------- the pond's water
+
+# The items' water is the pond circle; an item at its edge still shows its
+# whole frame (256 pixels square) round its centre at its depth scale, so the
+# painted water reaches that far past the circle. Depth as the game computes
+# it: y 430 is the far edge at scale 0.7 + 10/600 of the base 0.35, y 680 the
+# near one.
+ITEM_FRAME_HALF = 128
+ITEM_BASE_SCALE = 0.35
+WATER_SAFETY = 3          # items pulled back onto the circle overshoot a little
+
+
+def item_scale_at(view_y):
+    d = int((view_y - 430) / 250 * 275 + 10)
+    return (d / 600 + 0.7) * ITEM_BASE_SCALE
+
+
+def water_outline(steps=120):
+    """Closed outline of the painted water in ground-picture pixels: the pond
+    circle pushed out by an item's half frame at the depth of each edge point."""
+    pts = []
+    # the arc above the picture's bottom, from the left to the right
+    bottom = 720 + 150      # well below the view, past the widest margin
+    a0 = math.asin(min(1.0, (POND_CY - bottom) / POND_R))
+    for i in range(steps + 1):
+        a = math.pi - a0 - (math.pi - 2 * a0) * i / steps
+        nx, ny = math.cos(a), -math.sin(a)
+        x, y = POND_CX + POND_R * nx, POND_CY + POND_R * ny
+        m = ITEM_FRAME_HALF * item_scale_at(min(max(y, 430), 680)) * (abs(nx) + abs(ny)) + WATER_SAFETY
+        pts.append((x + nx * m, y + ny * m - GROUND_TOP))
+    return pts
+
+
+def water_path(grow=0.0):
+    """The painted water as an SVG path, optionally grown outwards (for the shore)."""
+    cx, cy = POND_CX, POND_CY - GROUND_TOP
+    out = []
+    for x, y in water_outline():
+        dx, dy = x - cx, y - cy
+        n = math.hypot(dx, dy)
+        out.append((x + dx / n * grow, y + dy / n * grow))
+    return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in out) + "Z"
