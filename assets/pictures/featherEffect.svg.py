@@ -1,27 +1,30 @@
 #!/usr/bin/python3
-"""One loose feather, 48 x 112, centred: the bursts of feathers when a
+"""One loose feather, 72 x 112, centred: the bursts of feathers when a
 hatchling or the enemy bird is hit.
 
-The game tints each feather white or a green-grey by multiplying its colour,
-fades it and spins it while it falls at about 0.6 scale, so the feather itself
-is near-white: soft grey shading on its shaded side, a thin pale quill and a
-light grey edge that keeps it apart from the sky. Two splits in the vane and a
-little down at its foot make it read as a feather and not as a leaf.
+The game multiplies each feather by white or by a green-grey, fades it and
+spins it while it falls at about 0.6 scale. A plain long white shape came out
+as a green willow leaf under the green-grey, so this one shows what only a
+feather has, big enough to read at that size: a broad vane curving to a round
+tip, a dark quill through it that runs on bare below the vane, ragged splits
+where the barbs part, a fluff of down at the foot and darker bars across the
+vane. Its whites lean to lilac, which the green-grey turns to a grey.
 """
 import math
 
 from pelikorn import f
 from style import linear_gradient, svg
 
-W, H = 48, 112
-EDGE = "#b4ada3"        # soft grey edge
-QUILL = "#c2bbb1"
-BARB = "#d6d0c7"
+W, H = 72, 112
+EDGE = "#8e8496"        # a cool grey edge, darker than a leaf's
+QUILL = "#6e6478"
+BAR = "#cfc4d8"         # the bars across the vane
+DOWN = "#e4dcea"
 
-TIP = (27.0, 6.0)       # the quill runs from the tip down to its bare end
-VANE_END = 0.8          # fraction of the quill the vane covers, from the tip
-BASE = (23.0, 107.0)
-BEND = (20.5, 58.0)     # control point: the quill bows gently to the left
+TIP = (44.0, 6.0)
+BEND = (30.0, 50.0)     # the quill bows to the left
+BASE = (30.0, 108.0)
+VANE_END = 0.74         # fraction of the quill the vane covers, from the tip
 
 
 def quill_at(t):
@@ -37,58 +40,67 @@ def quill_at(t):
 
 
 def half_vane(side, width, splits, steps=60):
-    """Edge points of one half of the vane, tip to foot. side +1 left, -1
-    right; splits: (t, depth) where the barbs part and the edge dips in."""
+    """Edge points of one half of the vane, tip to foot; splits are (s, depth)
+    where the barbs part and the edge cuts in as a notch."""
     pts = []
     for i in range(steps + 1):
         t = VANE_END * i / steps
         x, y, nx, ny = quill_at(t)
         s = t / VANE_END
-        w = width * math.sin(math.pi * min(1.0, s ** 0.85))
-        w *= 1.0 - 0.25 * s          # narrower at the foot than at the middle
+        if s < 0.3:     # a round tip
+            w = width * math.sqrt(max(0.0, 1.0 - (1.0 - s / 0.3) ** 2))
+        else:           # narrowing towards the foot
+            w = width * (1.0 - 0.45 * ((s - 0.3) / 0.7) ** 1.5)
         for st, depth in splits:
-            d = abs(s - st)
-            if d < 0.045:
-                w *= 1.0 - depth * (1.0 - d / 0.045) ** 1.5
-        # barbs sweep up towards the tip, so the edge sits above its root
-        pts.append((x + side * nx * w, y + side * ny * w - w * 0.35))
+            d = s - st
+            if -0.05 < d < 0.02:        # a notch: sloping in, then straight out
+                w *= 1.0 - depth * ((d + 0.05) / 0.05 if d < 0 else 1.0 - d / 0.02)
+        pts.append((x + side * nx * w, y + side * ny * w - w * 0.3))
     return pts
 
 
-left = half_vane(1, 20.0, [(0.42, 0.6), (0.76, 0.5)])
-right = half_vane(-1, 16.0, [(0.6, 0.65)])
+left = half_vane(1, 24.0, [(0.35, 0.55), (0.62, 0.7), (0.84, 0.45)])
+right = half_vane(-1, 17.0, [(0.5, 0.6), (0.78, 0.5)])
 vane = [TIP] + left[1:] + list(reversed(right[1:]))
 vane_d = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in vane) + "Z"
 
-defs = linear_gradient("feather_fill", [(0, "#ffffff"), (0.5, "#f7f5f1"), (1, "#ddd8d0")],
-                       x1=0, y1=0, x2=1, y2=0.35)
+defs = (linear_gradient("feather_fill", [(0, "#ffffff"), (0.55, "#f6f1f8"), (1, "#ddd3e4")],
+                        x1=0, y1=0, x2=1, y2=0.3)
+        + f'<clipPath id="vane"><path d="{vane_d}"/></clipPath>')
 
 parts = []
-# a wisp of down at the foot of the vane, under it
+# down at the foot of the vane: soft curled wisps on both sides
 fx, fy, _, _ = quill_at(VANE_END)
-for dx, dy in ((-7, 1), (-4, 5), (5, 3), (7, -1)):
-    parts.append(f'<path d="M{f(fx)},{f(fy - 3)} q{f(dx * 0.4)},{f(dy * 0.2 + 3)} {f(dx)},{f(dy)}" '
-                 f'fill="none" stroke="{EDGE}" stroke-width="3.2" stroke-linecap="round"/>'
-                 f'<path d="M{f(fx)},{f(fy - 3)} q{f(dx * 0.4)},{f(dy * 0.2 + 3)} {f(dx)},{f(dy)}" '
-                 f'fill="none" stroke="#f4f1ec" stroke-width="1.6" stroke-linecap="round"/>')
+for dx, dy, c in ((-14, -2, 1), (-11, 7, -1), (-5, 11, 1), (9, 6, -1), (13, -3, 1), (4, 12, 1)):
+    d = f"M{f(fx)},{f(fy - 4)} q{f(dx * 0.3)},{f(dy * 0.2 + 4 * c)} {f(dx)},{f(dy)}"
+    parts.append(f'<path d="{d}" fill="none" stroke="{EDGE}" stroke-width="4.5" stroke-linecap="round"/>'
+                 f'<path d="{d}" fill="none" stroke="{DOWN}" stroke-width="2.6" stroke-linecap="round"/>')
 # the vane
-parts.append(f'<path d="{vane_d}" fill="url(#feather_fill)" stroke="{EDGE}" stroke-width="2" '
-             f'stroke-linejoin="round"/>')
-# a few barb lines sweeping out from the quill
-for t, side, ln in ((0.18, 1, 9), (0.3, 1, 11), (0.55, 1, 10), (0.66, 1, 9),
-                    (0.24, -1, 7), (0.42, -1, 8), (0.72, -1, 6)):
+parts.append(f'<path d="{vane_d}" fill="url(#feather_fill)"/>')
+# darker bars across the vane, following the barbs' sweep
+bars = []
+for s0 in (0.22, 0.44, 0.66):
+    x, y, nx, ny = quill_at(VANE_END * s0)
+    bars.append(f'<path d="M{f(x + nx * 30)},{f(y + ny * 30 - 16)} L{f(x)},{f(y)} '
+                f'L{f(x - nx * 24)},{f(y - ny * 24 - 12)}" fill="none" stroke="{BAR}" stroke-width="5"/>')
+parts.append(f'<g clip-path="url(#vane)">{"".join(bars)}</g>')
+# barb lines sweeping out from the quill towards the tip
+for t, side, ln in ((0.12, 1, 12), (0.2, 1, 16), (0.3, 1, 18), (0.45, 1, 17), (0.55, 1, 15), (0.68, 1, 12),
+                    (0.16, -1, 10), (0.28, -1, 12), (0.42, -1, 12), (0.58, -1, 10), (0.7, -1, 8)):
     x, y, nx, ny = quill_at(t)
     ex, ey = x + side * nx * ln, y + side * ny * ln - ln * 0.45
     parts.append(f'<path d="M{f(x)},{f(y)} Q{f(x + side * nx * ln * 0.5)},{f(y + side * ny * ln * 0.5)} '
-                 f'{f(ex)},{f(ey)}" fill="none" stroke="{BARB}" stroke-width="1.3" stroke-linecap="round"/>')
+                 f'{f(ex)},{f(ey)}" fill="none" stroke="{EDGE}" stroke-width="1.1" stroke-linecap="round" '
+                 f'opacity="0.55"/>')
+parts.append(f'<path d="{vane_d}" fill="none" stroke="{EDGE}" stroke-width="2.2" stroke-linejoin="round"/>')
 # light along the lit (left) half
-hl = half_vane(1, 9.0, [])
-parts.append(f'<path d="M' + " L".join(f"{f(x + 1)},{f(y + 2)}" for x, y in hl[3:12])
-             + '" fill="none" stroke="#ffffff" stroke-width="2.5" stroke-linecap="round" opacity="0.9"/>')
-# the quill: thin, tapering to the tip, bare below the vane
+hl = half_vane(1, 12.0, [])
+parts.append('<path d="M' + " L".join(f"{f(x + 1)},{f(y + 2)}" for x, y in hl[4:16])
+             + '" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.9"/>')
+# the quill: dark, tapering to the tip, bare and thicker below the vane
 qd = f"M{f(TIP[0])},{f(TIP[1] + 4)} Q{f(BEND[0])},{f(BEND[1])} {f(BASE[0])},{f(BASE[1])}"
-parts.append(f'<path d="{qd}" fill="none" stroke="{QUILL}" stroke-width="2.2" stroke-linecap="round"/>')
-parts.append(f'<path d="M{f(fx)},{f(fy)} L{f(BASE[0])},{f(BASE[1])}" fill="none" stroke="#ece8e2" '
-             f'stroke-width="1" stroke-linecap="round"/>')
+parts.append(f'<path d="{qd}" fill="none" stroke="{QUILL}" stroke-width="2.6" stroke-linecap="round"/>')
+parts.append(f'<path d="M{f(fx)},{f(fy)} L{f(BASE[0])},{f(BASE[1])}" fill="none" stroke="{QUILL}" '
+             f'stroke-width="3.6" stroke-linecap="round"/>')
 
 print(svg(W, H, "".join(parts), defs), end="")
