@@ -1,7 +1,7 @@
 """How to play, page 2: the beak catches what floats under it; the next strike throws it."""
 from style import PALETTE as P
-from ui import (Doc, tutorial_page, neck_and_head, body_blob, fish, nest, curved_arrow,
-                small_label, star)
+from ui import (Doc, tutorial_page, neck_and_head, body_blob, held_item, pond_item, nest,
+                curved_arrow, small_label, star)
 
 
 def art(d, x, y, w, h):
@@ -14,13 +14,15 @@ def art(d, x, y, w, h):
     out.append(body_blob(d, x + 480, y + 340, 85))
     # the head at the end of a strike, a fish in its beak
     out.append(neck_and_head(d, x + 435, y + 300, x + 390, y + 250, 62,
-                             holding=fish(d, -84, 52, 60, angle=-10)))
+                             holding=held_item(d, 0, -84, 52, 60, angle=-10)))
     out.append(star(x + 300, y + 300, 14) + star(x + 330, y + 330, 9))
     out.append(small_label(d, x + 350, y + 390, "catch!"))
     # the throw: an arc up and over into the nest
     out.append(curved_arrow(d, x + 330, y + 230, x + 230, y + 10, x + 120, y + 190, width=12,
                             dashed=True))
-    out.append(fish(d, x + 230, y + 100, 46, angle=-30))
+    out.append(held_item(d, 0, x + 230, y + 100, 46, angle=-30))
+    # more items floating in the pond
+    out.append(pond_item(d, 2, x + 300, y + 440, 54) + pond_item(d, 1, x + 520, y + 450, 50))
     out.append(small_label(d, x + 330, y + 70, "throw!"))
     return "".join(out)
 

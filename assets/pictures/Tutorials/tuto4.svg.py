@@ -1,7 +1,7 @@
 """How to play, page 4: the egg thief; junk knocks it out, food only distracts it."""
 from style import PALETTE as P
-from ui import (Doc, tutorial_page, plain_panel, fish, can, egg, enemy_bird, curved_arrow, badge,
-                small_label, star)
+from ui import (Doc, tutorial_page, plain_panel, pond_item, held_item, egg, enemy_bird, curved_arrow,
+                badge, small_label, star)
 
 
 def art(d, x, y, w, h):
@@ -18,17 +18,17 @@ def art(d, x, y, w, h):
     out.append(badge(d, x + 420, r1, False, 26))
     out.append(small_label(d, x + 510, r1 + 40, "mistake", 22))
     # junk knocks it out of the sky
-    out.append(can(d, x + 70, r2, 56))
+    out.append(pond_item(d, 3, x + 70, r2, 56) + pond_item(d, 4, x + 70, r2 + 50, 40))
     out.append(curved_arrow(d, x + 110, r2, x + 160, r2 - 30, x + 210, r2, width=10))
     out.append(enemy_bird(d, x + 300, r2 + 10, 90, knocked=True))
     out.append(star(x + 300, r2 - 62, 12) + star(x + 340, r2 - 50, 9) + star(x + 262, r2 - 54, 8))
     out.append(badge(d, x + 420, r2, True, 26))
     out.append(small_label(d, x + 510, r2 + 40, "knocked out", 22))
     # food only keeps it busy for a moment
-    out.append(fish(d, x + 70, r3, 60))
+    out.append(pond_item(d, 0, x + 70, r3, 56))
     out.append(curved_arrow(d, x + 110, r3, x + 160, r3 - 30, x + 210, r3, width=10))
     out.append(enemy_bird(d, x + 300, r3 + 10, 90))
-    out.append(fish(d, x + 370, r3 - 4, 34, angle=20))
+    out.append(held_item(d, 0, x + 370, r3 - 4, 34, angle=20))
     out.append(small_label(d, x + 500, r3, "only distracted", 22))
     return "".join(out)
 
@@ -36,7 +36,7 @@ def art(d, x, y, w, h):
 d = Doc(1280, 720)
 tutorial_page(d, 4, "Stop the egg thief", [
     "A purple bird swoops down to steal eggs. Every stolen egg is a mistake.",
-    "Hit it with a can or a bottle to knock it out.",
-    "Food only distracts it for a moment.",
+    "Hit it with the rusty can or the poison bottle to knock it out.",
+    "Food (fish, shrimp, frog) only distracts it for a moment.",
 ], art)
 d.print()

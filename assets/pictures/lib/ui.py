@@ -815,6 +815,25 @@ def tutorial_page(d, number, heading, sentences, art, text_size=30):
     return d
 
 
+def pond_item(d, kind, cx, cy, s, which=0):
+    """A floating item of the kind (0 fish, 1 shrimp, 2 frog, 3 rusty can,
+    4 poison bottle) about s across, drawn from the game's own item pictures
+    and tinted as it shows in the pond, for the How to play pages."""
+    import items
+    d.raw_def("itemDefs", items.DEFS)
+    d.raw_def(f"inPlay{kind}", items.tint_filter(f"inPlay{kind}", kind))
+    return items.as_in_play(kind, cx, cy, s * 1.4, which)
+
+
+def held_item(d, kind, cx, cy, s, angle=0):
+    """An item as it shows in the beak or in flight: its held picture, untinted."""
+    import items
+    d.raw_def("itemDefs", items.DEFS)
+    k = s * 1.4 / items.S
+    return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) scale({k:.4f}) translate(-128 -128)">'
+            f'{items.held_frame(kind)}</g>')
+
+
 def curved_arrow(d, x1, y1, cx, cy, x2, y2, colour=None, width=10, dashed=False):
     """A quadratic arrow from (x1, y1) to (x2, y2) with a head at the end."""
     colour = colour or P["gold"]
