@@ -8,6 +8,7 @@
 #include "items/ItemField.h"
 #include "player/PlayerBird.h"
 #include "scenery/Scenery.h"
+#include "support/Gesture.h"
 #include "support/TestGame.h"
 #include "ui/UserInterface.h"
 
@@ -17,15 +18,8 @@
 
 namespace {
 
-// A tap: press for one frame and let go. The frame after the release parks
-// the cursor, and the one after that reads the parked corner and arms the
-// next press.
-void tapAt(TestGame& t, float x, float y) {
-    t.press(x, y);
-    t.frame();
-    t.release();
-    t.frames(2);
-}
+// A tap: press for one frame, let go, and the frames that arm the next press.
+void tapAt(TestGame& t, float x, float y) { perform(t.pointer, Gesture::tap({x, y}), [&t] { t.frame(); }); }
 
 void tap(TestGame& t, const Button& button) { tapAt(t, button.position.x, button.position.y); }
 
