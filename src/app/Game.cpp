@@ -250,6 +250,13 @@ void Game::updateWorld(float dt) {
     userInterface->update(dt);
 }
 
+void Game::setSoundVolume(float percent) {
+    soundBank->setSoundVolume(percent);
+    // The colony's hatching sounds follow the setting too; its bank's levels
+    // match the game's, so the same percent keeps them as loud as the rest.
+    nestColony->colonySounds.setSoundVolume(soundBank->soundVolume());
+}
+
 void Game::toggleMute() {
     muted = !muted;
     sf::Listener::setGlobalVolume(muted ? 0.f : kFullListenerVolume);
@@ -348,9 +355,9 @@ void Game::updateOptions(float dt) {
     } else if (pressed(*ui.musicDownButton)) {
         bank.setMusicVolume(bank.musicVolume() - kVolumeStep);
     } else if (pressed(*ui.soundUpButton)) {
-        bank.setSoundVolume(bank.soundVolume() + kVolumeStep);
+        setSoundVolume(bank.soundVolume() + kVolumeStep);
     } else if (pressed(*ui.soundDownButton)) {
-        bank.setSoundVolume(bank.soundVolume() - kVolumeStep);
+        setSoundVolume(bank.soundVolume() - kVolumeStep);
     } else {
         disarmStrayPress();
     }

@@ -107,6 +107,8 @@ private:
     void takeStolenEgg();
     void updateWorld(float dt);
     void toggleMute();
+    // The sound setting of the options, for every bank of effects.
+    void setSoundVolume(float percent);
 
     // Pointer rules shared by the states.
     bool anyTap() const;

@@ -300,6 +300,11 @@ Colony::Colony(HitBoxRegistry& hitBoxes, UserInterface& ui, ParticleSystem& part
 
 void Colony::reset() {
     hatchlingsInNest = 0;
+    // The spot first: addEgg puts an egg on an empty spot instead of in the
+    // row, so a spot left empty by the last game would cost the new one an egg.
+    moving = false;
+    hatching = false;
+    showSpotFrame(0);
     eggRow.clear();
     addEgg();
     addEgg();
@@ -313,9 +318,6 @@ void Colony::reset() {
         hatchlingsInNest += 1;
     }
     hatchSpot.sprite.setPosition(eggStart);
-    moving = false;
-    hatching = false;
-    showSpotFrame(0);
     hatchSpotScale = eggScale;
     hatchSpot.sprite.setScale(hatchSpotScale, hatchSpotScale);
     hatchSpot.layer = layers::Egg;

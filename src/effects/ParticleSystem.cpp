@@ -4,6 +4,7 @@
 #include "kit/Geometry.h"
 #include "kit/NumberText.h"
 #include "kit/Layers.h"
+#include "kit/Random.h"
 
 #include <algorithm>
 #include <climits>
@@ -39,10 +40,6 @@ const sf::Color kTintedFeather{140, 182, 123};
 const sf::Color kWhiteFeather{255, 255, 255};
 
 // rand() % range / divisor: the game's way of drawing a number.
-float randomStep(int range, float divisor) {
-    return static_cast<float>(std::rand() % range) / divisor;
-}
-
 sf::Uint8 channel(float value) { return static_cast<sf::Uint8>(std::clamp(value, 0.f, 255.f)); }
 
 float drawFeatherLifetime() { return kFeatherLongestLife - randomStep(300, 100.f); }

@@ -8,15 +8,15 @@
 #include "kit/Geometry.h"
 #include "player/PlayerBird.h"
 #include "kit/Layers.h"
+#include "kit/Pond.h"
+#include "kit/Random.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-// The water: the pond circle between two walls, above its near edge.
-const sf::Vector2f kPondCentre{900.f, 1350.f};
-constexpr float kPondRadius = 900.f;
+// The water: the pond's circle between two walls, above its near edge.
 constexpr float kWaterLeft = 400.f;
 constexpr float kWaterRight = 1240.f;
 constexpr float kWaterBottom = 680.f;
@@ -74,7 +74,6 @@ sf::Uint8 alphaOf(float share) {
 }
 
 // rand() % range as a fraction: (rand() % range) / divisor.
-float randomStep(int range, float divisor) { return static_cast<float>(std::rand() % range) / divisor; }
 }  // namespace
 
 // --- Item ---------------------------------------------------------------------
@@ -176,13 +175,13 @@ bool Item::update(float dt) {
 
 void Item::keepInWater() {
     // Off the circle: reflect the velocity off the edge and pull the item back.
-    const sf::Vector2f fromCentre = position - kPondCentre;
+    const sf::Vector2f fromCentre = position - pond::Centre;
     const float distance = vectorLength(fromCentre);
-    if (distance > kPondRadius) {
+    if (distance > pond::Radius) {
         const float heading = vectorAngle(velocity);
         const float normal = vectorAngle(fromCentre);
         rotateVector(velocity, 180.f - 2.f * (heading - normal));
-        position += fromCentre * (1.f - distance / kPondRadius);
+        position += fromCentre * (1.f - distance / pond::Radius);
     }
     if (position.x < kWaterLeft) {
         velocity.x = -velocity.x;

@@ -7,6 +7,7 @@
 #include "kit/Geometry.h"
 #include "kit/HitBox.h"
 #include "kit/Layers.h"
+#include "kit/Pond.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,8 +36,6 @@ constexpr sf::Uint8 kArrowAlpha = 204;
 const sf::Color kHidden{0, 0, 0, 0};
 
 // The pond the head can dip into.
-const sf::Vector2f kPondCentre{900.f, 1350.f};
-constexpr float kPondRadius = 900.f;
 constexpr float kSplashAboveY = 650.f;
 constexpr float kSplashLateShare = 0.3f;  // splash only in the last 30 % of the flight
 
@@ -198,7 +197,7 @@ void PlayerBird::updateStriking() {
     const float left = std::max(0.f, 1.f - stateTime / strikeDuration);
     headPosition = targetPosition - pull * left;
 
-    const bool inPond = vectorLength(headPosition - kPondCentre) < kPondRadius;
+    const bool inPond = vectorLength(headPosition - pond::Centre) < pond::Radius;
     if (!splashed && !carrying && inPond && headPosition.y < kSplashAboveY && left < kSplashLateShare) {
         particles.spawnSplash(headPosition.x, headPosition.y, pull.x, pull.y);
         sounds.playVaried(Sfx::Splash, kSoundSpread);

@@ -8,6 +8,7 @@
 #include "items/ItemField.h"
 #include "player/PlayerBird.h"
 #include "scenery/Scenery.h"
+#include "support/Gesture.h"
 #include "support/TestGame.h"
 #include "ui/UserInterface.h"
 
@@ -17,15 +18,8 @@
 
 namespace {
 
-// A tap: press for one frame and let go. The frame after the release parks
-// the cursor, and the one after that reads the parked corner and arms the
-// next press.
-void tapAt(TestGame& t, float x, float y) {
-    t.press(x, y);
-    t.frame();
-    t.release();
-    t.frames(2);
-}
+// A tap: press for one frame, let go, and the frames that arm the next press.
+void tapAt(TestGame& t, float x, float y) { perform(t.pointer, Gesture::tap({x, y}), [&t] { t.frame(); }); }
 
 void tap(TestGame& t, const Button& button) { tapAt(t, button.position.x, button.position.y); }
 
@@ -168,10 +162,39 @@ TEST_F(Flow, OptionsStepTheVolumesAndDoneGoesBackToThePause) {
     tap(t, *ui.soundDownButton);
     tap(t, *ui.soundDownButton);
     EXPECT_EQ(g.sounds().soundVolume(), 30.f);
-    EXPECT_EQ(g.colony().colonySounds.soundVolume(), 50.f) << "the colony keeps its own volume";
+    EXPECT_EQ(g.colony().colonySounds.soundVolume(), 30.f) << "the colony's sounds follow the setting";
     tap(t, *ui.doneButton);
     EXPECT_EQ(g.state, GameState::Paused) << "done leads back to the pause menu, not to play";
     EXPECT_FALSE(ui.optionsActive);
+}
+
+TEST_F(Flow, TheSoundSettingReachesTheColonysHatchingSoundsToo) {
+    toPause();
+    tap(t, *ui.optionsButton);
+    ASSERT_EQ(g.state, GameState::Options);
+    struct Case {
+        Button* button;
+        int presses;
+        float setting;
+        float libraryVolume;  // of every effect of both banks
+    };
+    const Case cases[] = {
+        {ui.soundDownButton.get(), 5, 0.f, 0.f},
+        {ui.soundUpButton.get(), 5, 50.f, 30.f},
+        {ui.soundUpButton.get(), 5, 100.f, 60.f},
+    };
+    SoundBank& colony = g.colony().colonySounds;
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.presses; ++i) tap(t, *c.button);
+        ASSERT_EQ(g.sounds().soundVolume(), c.setting);
+        EXPECT_EQ(colony.soundVolume(), c.setting);
+        for (int sfx : {Sfx::EggCracks, Sfx::ShellBreaks, Sfx::Point}) {
+            EXPECT_FLOAT_EQ(colony.sound(sfx).sound.getVolume(), c.libraryVolume)
+                << "colony sound " << sfx << " at setting " << c.setting;
+            EXPECT_FLOAT_EQ(g.sounds().sound(sfx).sound.getVolume(), c.libraryVolume)
+                << "game sound " << sfx << " at setting " << c.setting;
+        }
+    }
 }
 
 TEST_F(Flow, QuitToMenuAsksAndYesStartsANewGameOnTheMenu) {

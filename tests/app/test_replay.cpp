@@ -1,7 +1,7 @@
 // The same seed and the same input give the same game, update for update; a
 // recorded script gives a recorded hash, so a change that alters play shows.
-#include "reliability/GameProbe.h"
-#include "reliability/ScriptedSession.h"
+#include "support/GameProbe.h"
+#include "support/ScriptedSession.h"
 
 #include <SFML/Audio/Listener.hpp>
 

@@ -2,6 +2,7 @@
 // from the title through the first year, into the second, to game over and
 // back to the main menu.
 #include "items/ScriptedPlayer.h"
+#include "support/Gesture.h"
 #include "ui/UserInterface.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,7 @@ struct GamePlayer : ScriptedPlayer {
     void tapAt(sf::Vector2f at) {
         p.t.release();
         step(2);
-        p.t.press(at.x, at.y);
-        step();
-        p.t.release();
-        step(2);
+        perform(p.t.pointer, Gesture::tap(at), [this] { step(); });
     }
 
     bool thiefThreatens() const {

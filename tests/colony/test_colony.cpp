@@ -118,7 +118,7 @@ void expectFreshNest(ColonyScenario& s, std::size_t rowEggs, const std::string& 
     }
 }
 
-TEST(Colony, NewGamesStartWithThreeHatchlingsAndAsManyEggsAsTheSpotAllows) {
+TEST(Colony, NewGamesAlwaysStartWithThreeHatchlingsAndThreeEggs) {
     ColonyScenario s;
     expectFreshNest(s, 2, "a new game");
     expectNear(s.colony.eggRow.back().getPosition(), kLastRowEgg, "the last egg");
@@ -132,14 +132,15 @@ TEST(Colony, NewGamesStartWithThreeHatchlingsAndAsManyEggsAsTheSpotAllows) {
     s.newGame();
     expectFreshNest(s, 2, "after a game with a moving egg");
 
-    // A game that ended with the hatch spot empty: the first new egg refills it.
+    // A game that ended with the hatch spot empty starts with all three eggs
+    // too: the old empty spot must not swallow one of the new row's.
     s.colony.removeEgg();
     s.colony.removeEgg();
     s.colony.removeEgg();
     ASSERT_EQ(s.colony.hatchAnimation.frame, Colony::EmptySpotFrame);
     s.newGame();
-    expectFreshNest(s, 1, "after a game that ended with an empty spot");
-    expectNear(s.colony.eggRow.front().getPosition(), kLastRowEgg, "the only row egg");
+    expectFreshNest(s, 2, "after a game that ended with an empty spot");
+    expectNear(s.colony.eggRow.back().getPosition(), kLastRowEgg, "the last egg");
 }
 
 TEST(Colony, NestHalvesAndBoxesKeepTheirPlaceWithOrWithoutPictures) {
@@ -368,7 +369,8 @@ TEST(Colony, ThievesTakeTheRowsLastEggElseTheRestingSpotEgg) {
 
     // An egg on its way with an empty row is out of reach.
     s.newGame();
-    ASSERT_EQ(s.colony.eggRow.size(), 1u);
+    ASSERT_EQ(s.colony.eggRow.size(), 2u);
+    s.colony.removeEgg();
     s.colony.removeEgg();
     s.kill(0);
     ASSERT_GT(s.runUntil([&] { return s.colony.moving; }), 0.f);

@@ -3,8 +3,8 @@
 // with its rules intact, and plays exactly as it does with every file whole.
 #include "audio/SoundBank.h"
 #include "loading/AssetPath.h"
-#include "reliability/GameProbe.h"
-#include "reliability/ScriptedSession.h"
+#include "support/GameProbe.h"
+#include "support/ScriptedSession.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,9 @@
 //
 // The player never answers "yes" to the exit question: that closes the
 // window and ends a real program, so the exit dialog is always left by "no".
-#include "reliability/GameProbe.h"
-#include "reliability/ScriptedSession.h"
+#include "support/GameProbe.h"
+#include "support/Gesture.h"
+#include "support/ScriptedSession.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -89,7 +90,8 @@ Options parse(int argc, char** argv) {
 // and a release, like a finger would.
 class RandomPlayer {
 public:
-    RandomPlayer(unsigned seed, ScriptedPointer& pointer, Game& game) : random(seed), pointer(pointer), g(game) {}
+    RandomPlayer(unsigned seed, ScriptedPointer& pointer, Game& game)
+        : random(seed), pointer(pointer), g(game), gesture(pointer) {}
 
     float frameTime() {
         const int kind = pick(100);
@@ -102,12 +104,13 @@ public:
     void act() {
         window();
         focus();
-        if (held > 0) {
-            if (--held == 0 || pick(100) < 8) {
-                pointer.left = false;
+        if (gesture.active()) {
+            if (gesture.countDown() || pick(100) < 8) {
+                gesture.release();
                 pointer.right = pick(100) < 3;
-                held = 0;
             } else if (pick(100) < 40) {
+                // A finger wobbles around the end of its drag.
+                const sf::Vector2f drag = gesture.dragEnd();
                 moveTo(drag.x + uniform(-20.f, 20.f), drag.y + uniform(-20.f, 20.f));
             }
             return;
@@ -127,13 +130,10 @@ private:
         moveTo(at.x, at.y);
         // The exit question is always answered "no" (see the top of the file).
         if (g.state == GameState::ConfirmExit && g.ui().exitYesButton->containsPointer()) {
-            const sf::Vector2f no = g.ui().exitNoButton->position;
-            moveTo(no.x, no.y);
-            dragTo = no;
+            at = g.ui().exitNoButton->position;
+            dragTo = at;
         }
-        pointer.left = true;
-        held = frames;
-        drag = dragTo;
+        gesture.start(Gesture::pull(at, dragTo, frames));
     }
 
     void tapButton(const Button& b) { press(b.position, 1 + pick(3), b.position); }
@@ -239,8 +239,7 @@ private:
     std::mt19937 random;
     ScriptedPointer& pointer;
     Game& g;
-    int held = 0;
-    sf::Vector2f drag;
+    GestureInProgress gesture;
 };
 
 const char* const kStateNames[GameState::Count] = {"Title",   "Playing", "YearCompleted", "GameOver",

@@ -12,7 +12,8 @@
 #include "loading/AssetPreloader.h"
 #include "kit/DrawLayers.h"
 #include "player/PlayerBird.h"
-#include "reliability/GameProbe.h"
+#include "support/GameProbe.h"
+#include "support/Gesture.h"
 #include "support/ScriptedPointer.h"
 #include "ui/UserInterface.h"
 
@@ -81,6 +82,7 @@ public:
     // Where a press in play lands on nothing but the pond.
     static constexpr float PressX = 700.f;
     static constexpr float PressY = 450.f;
+    static constexpr int StrikeHeldUpdates = 4;
 
     explicit Session(Rig& rig) : rig(rig), g(*rig.game), ui(g.ui()) {}
 
@@ -105,13 +107,7 @@ public:
     }
 
     // Press for one update, let go; the next updates park and re-arm.
-    void tapAt(float x, float y) {
-        rig.pointer.moveTo(x, y);
-        rig.pointer.left = true;
-        frame(MenuStep);
-        rig.pointer.left = false;
-        frames(2, MenuStep);
-    }
+    void tapAt(float x, float y) { perform(rig.pointer, Gesture::tap({x, y}), [this] { frame(MenuStep); }); }
 
     // Taps a button and expects the given screen; a button whose picture is
     // missing is blank but keeps its area.
@@ -132,12 +128,8 @@ public:
         const bool wasCarrying = bird.carrying;
         const float factor = bird.carrying ? bird.carryStrikeFactor : bird.strikeFactor;
         const sf::Vector2f pull = (target - bird.restPosition) / factor;
-        rig.pointer.moveTo(PressX, PressY);
-        rig.pointer.left = true;
-        frame(PlayStep);
-        rig.pointer.moveTo(PressX - pull.x, PressY - pull.y);
-        frames(3, PlayStep);
-        rig.pointer.left = false;
+        perform(rig.pointer, Gesture::pull({PressX, PressY}, {PressX - pull.x, PressY - pull.y}, StrikeHeldUpdates),
+                [this] { frame(PlayStep); });
         ++strikes;
         // Until the head is back at rest (or the screen changed).
         for (int i = 0; i < 60 && g.state == GameState::Playing; ++i) {
