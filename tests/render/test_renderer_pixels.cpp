@@ -5,11 +5,13 @@
 #include "RenderScenes.h"
 
 #include "kit/DrawLayers.h"
+#include "kit/Entity.h"
 #include "kit/PictureFacts.h"
 #include "support/ScriptedPointer.h"
 #include "support/TestGame.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
@@ -151,6 +153,41 @@ TEST(RendererPixels, KeepsTheUnchangedFrontOfAFrozenScreen) {
     const std::size_t queued = studio.layers->queuedCount();
     studio.layers->flush();
     EXPECT_EQ(studio.layers->keptCount(), queued) << "a frozen screen is one copy";
+}
+
+// Any drawable may be queued (a shape, a vertex array): the fast mode draws
+// it as it is, over a kept backdrop, and a moved one shows where it now is.
+TEST(RendererPixels, OtherDrawablesOverAKeptBackdropMatchPlainDrawing) {
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(256, 256));
+    sf::Image backdrop;
+    backdrop.create(256, 256, sf::Color(30, 90, 160));
+    for (unsigned x = 0; x < 256; ++x) backdrop.setPixel(x, x, sf::Color(200, 40, 20));
+    sf::Texture texture;
+    ASSERT_TRUE(texture.loadFromImage(backdrop));
+    texture.setSmooth(true);
+    pictureFacts::note(texture, backdrop);
+    SpriteEntity sky;
+    sky.sprite.setTexture(texture, true);
+    sf::RectangleShape band({40.f, 12.f});
+    band.setFillColor(sf::Color(250, 250, 250, 128));
+    DrawLayers layers(target);
+    auto render = [&](DrawMode mode) {
+        layers.setMode(mode);
+        target.clear(sf::Color::Transparent);
+        layers.push(band, 10);
+        layers.push(sky);
+        layers.flush();
+        target.display();
+        return target.getTexture().copyToImage();
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        band.setPosition(10.f + 20.f * static_cast<float>(frame), 50.f);
+        const sf::Image plain = render(DrawMode::Plain);
+        EXPECT_EQ(compare(plain, render(DrawMode::Fast)).largest, 0) << "frame " << frame;
+    }
+    EXPECT_EQ(layers.keptCount(), 1u) << "the backdrop comes from the kept picture";
+    pictureFacts::forget(&texture);
 }
 
 TEST(PictureFacts, FindTheVisibleRectangleAndOpaquePictures) {
