@@ -2,17 +2,35 @@
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 struct SpriteEntity;
 struct TextEntity;
 
+// How flush() puts the queue on the target. Both give the same pixels.
+enum class DrawMode {
+    Plain,  // every drawable drawn as it is, one after the other
+    Fast,   // the same order, spending fill only where a picture shows
+};
+
 // The frame's draw queue: objects push their entities, the frame loop draws
 // layer 0 up to 300, each in push order, and empties the layers. The lists
 // keep their capacity, so pushing stops allocating after the first frames.
+//
+// The fast mode, built for a software renderer whose cost is the pixels it
+// fills: the run of drawables at the front of the queue that has not changed
+// since the previous frame is drawn once into a picture of the target's size
+// and copied 1:1 while it stays the same; a large picture is drawn only
+// inside the rectangle where its alpha is not zero, and a fully opaque one
+// without blending.
 class DrawLayers {
 public:
     static constexpr int LayerCount = 301;
@@ -27,21 +45,65 @@ public:
     // missing picture draws nothing.
     void push(const SpriteEntity& entity);
     void push(const TextEntity& entity);
+    // Any other drawable; it is drawn as it is.
+    void push(const sf::Drawable& drawable, int layer);
 
     void flush();
+
+    void setMode(DrawMode mode);
+    DrawMode mode() const { return drawMode; }
+
+    // For the test that proves the pixel comparison can fail: the fast mode
+    // then changes one pixel of every frame.
+    void setPerturbOnePixel(bool perturb) { perturbOnePixel = perturb; }
 
     // The queue as it stands (for inspection).
     const std::vector<const sf::Drawable*>& queued(int layer) const;
     std::size_t queuedCount() const;
+    // Drawables the last fast flush took from its kept picture.
+    std::size_t keptCount() const { return cachedCount; }
 
     sf::RenderTarget& target() { return *renderTarget; }
 
 private:
-    void append(int layer, const sf::Drawable* drawable);
+    enum class Kind : std::uint8_t { Sprite, Text, Other };
+    struct Queued {
+        const sf::Drawable* drawable;
+        Kind kind;
+    };
+
+    void append(int layer, const sf::Drawable* drawable, Kind kind);
+    void flushPlain();
+    void flushFast();
+    std::uint64_t signature(const Queued& entry);
+    std::uint64_t targetSignature() const;
+    void keepFront(std::size_t count);
+    void drawFast(sf::RenderTarget& target, const Queued& entry);
+    void drawSprite(sf::RenderTarget& target, const sf::Sprite& sprite);
+    void drawPerturbation();
 
     struct ContextHold;
 
     sf::RenderTarget* renderTarget;
     std::array<std::vector<const sf::Drawable*>, LayerCount> layers;
+    std::array<std::vector<Kind>, LayerCount> kinds;
     std::unique_ptr<ContextHold> contextHold;
+    DrawMode drawMode = DrawMode::Fast;
+    bool perturbOnePixel = false;
+
+    // Fast mode: this frame's queue in drawing order with a signature of
+    // each drawable's look, the previous frame's signatures, and the picture
+    // of the kept front run.
+    std::vector<Queued> order;
+    std::vector<std::uint64_t> signatures;
+    std::vector<std::uint64_t> lastSignatures;
+    std::vector<std::uint64_t> keptSignatures;
+    std::size_t cachedCount = 0;
+    std::size_t lastSteady = 0;
+    int steadyFrames = 0;
+    std::uint64_t keptTarget = 0;
+    std::uint64_t otherCounter = 0;
+    std::unique_ptr<sf::RenderTexture> kept;
+    sf::Sprite keptSprite;
+    sf::VertexArray perturbation;
 };

@@ -12,6 +12,9 @@ class TextureHandle {
 public:
     TextureHandle() = default;
     explicit TextureHandle(const std::string& name) { load(name); }
+    ~TextureHandle();
+    TextureHandle(TextureHandle&&) = default;
+    TextureHandle& operator=(TextureHandle&&) = delete;
 
     // Loads "Assets/" + name the first time; later calls keep the first texture.
     void load(const std::string& name);

@@ -1,0 +1,111 @@
+// Frames of each screen against the fill-rate floor of the same window: one
+// opaque full-window textured quad drawn 1:1 with nearest filtering, every
+// pixel written once. The floor and the game's frame alternate in each pair
+// (floor first, then frame first), so both see the same machine; each
+// repetition reports the median frame in ms, the fps it allows, the floor and
+// the median of the per-pair ratio (x_floor). Mode 1 is the fast renderer, 0
+// the plain one (every drawable drawn as it is), for before and after.
+//   build/bench --benchmark_filter=Screen   (run from build/, beside Assets, under X)
+#include "BenchSupport.h"
+#include "render/RenderScenes.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+namespace {
+
+using namespace bench;
+using scenes::Scene;
+
+constexpr int kWarmUpFrames = 20;
+constexpr int kPairs = 30;
+constexpr int kRepetitions = 3;
+const sf::Color kFloorColour(90, 140, 200);
+
+// The floor: one opaque quad the size of the window, copied 1:1.
+class Floor {
+public:
+    explicit Floor(sf::Vector2u size) {
+        sf::Image image;
+        image.create(size.x, size.y, kFloorColour);
+        if (texture.loadFromImage(image)) sprite.setTexture(texture, true);
+        texture.setSmooth(false);
+        pixels = sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y)));
+    }
+    double time(sf::RenderWindow& window) {
+        const sf::View gameView = window.getView();
+        const Clock::time_point start = Clock::now();
+        window.clear(ClearColour);
+        window.setView(pixels);
+        window.draw(sprite, sf::RenderStates(sf::BlendNone));
+        window.display();
+        finishPicture();
+        const double seconds = secondsSince(start);
+        window.setView(gameView);
+        return seconds;
+    }
+
+private:
+    sf::Texture texture;
+    sf::Sprite sprite;
+    sf::View pixels;
+};
+
+// range(0): the scene; range(1): the window width (16:9); range(2): 1 fast, 0 plain.
+void BM_Screen(benchmark::State& state) {
+    const auto scene = static_cast<Scene>(state.range(0));
+    const auto width = static_cast<unsigned>(state.range(1));
+    const unsigned height = width * 9 / 16;
+    ShownGame g(width, height);
+    g.layers.setMode(state.range(2) == 1 ? DrawMode::Fast : DrawMode::Plain);
+    scenes::reach(g, scene);
+    const bool peak = scene == Scene::PlayPeak;
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        if (peak) scenes::topUpPeak(*g.game);
+        g.frame();
+    }
+    Floor floor({width, height});
+    floor.time(g.window);
+    PairedTimes times(kPairs);
+    for (auto _ : state) {
+        if (peak) scenes::topUpPeak(*g.game);  // spawning allocates: not timed
+        double frame = 0.0;
+        double floorSeconds = 0.0;
+        if (times.aFirst()) {
+            floorSeconds = floor.time(g.window);
+            const Clock::time_point start = Clock::now();
+            g.frame();
+            frame = secondsSince(start);
+        } else {
+            const Clock::time_point start = Clock::now();
+            g.frame();
+            frame = secondsSince(start);
+            floorSeconds = floor.time(g.window);
+        }
+        times.add(frame, floorSeconds);
+    }
+    times.report(state, "frame_ms", "floor_ms");
+    state.counters["x_floor"] = state.counters["ratio"];
+    state.counters.erase("ratio");
+    state.counters["fps"] = 1e3 / state.counters["frame_ms"];
+    state.SetLabel(scenes::name(scene));
+}
+
+void screens(benchmark::internal::Benchmark* b) {
+    const Scene shown[] = {Scene::PlayPeak, Scene::Play,        Scene::Title,   Scene::MainMenu,
+                           Scene::Paused,   Scene::Options,     Scene::ConfirmQuitToMenu,
+                           Scene::ConfirmExit, Scene::YearSign, Scene::GameOver};
+    for (const int mode : {1, 0})
+        for (const int width : {1280, 1920})
+            for (const Scene scene : shown) b->Args({static_cast<int>(scene), width, mode});
+}
+BENCHMARK(BM_Screen)
+    ->ArgNames({"scene", "w", "fast"})
+    ->Apply(screens)
+    ->Iterations(kPairs)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

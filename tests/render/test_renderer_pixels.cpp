@@ -1,0 +1,220 @@
+// The fast renderer must put exactly the pixels on the screen that drawing
+// every drawable as it is puts there. Each scene is reached once, on a tiny
+// target, then the same moment is drawn both ways at each window size: the
+// fast way once straight and once from its kept picture.
+#include "RenderScenes.h"
+
+#include "kit/DrawLayers.h"
+#include "kit/Entity.h"
+#include "kit/PictureFacts.h"
+#include "support/ScriptedPointer.h"
+#include "support/TestGame.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using scenes::Scene;
+
+// Layers drawn once into a texture and composited later with premultiplied
+// alpha may differ by one step in a channel; the renderer keeps none such.
+constexpr int kLargestDifference = 0;
+// Fast flushes before the whole queue comes from the kept picture.
+constexpr int kFlushesUntilKept = 3;
+const sf::Vector2u kReachSize{64, 36};
+const sf::Vector2u kSizes[] = {{640, 360}, {1280, 720}, {1920, 1080}};
+
+struct Difference {
+    int largest = 0;
+    sf::Vector2u at;
+};
+
+Difference compare(const sf::Image& a, const sf::Image& b) {
+    Difference difference;
+    if (a.getSize() != b.getSize()) return {256, {}};
+    const sf::Uint8* pa = a.getPixelsPtr();
+    const sf::Uint8* pb = b.getPixelsPtr();
+    const std::size_t bytes = static_cast<std::size_t>(a.getSize().x) * a.getSize().y * 4;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const int d = std::abs(static_cast<int>(pa[i]) - static_cast<int>(pb[i]));
+        if (d > difference.largest) {
+            difference.largest = d;
+            const auto pixel = static_cast<unsigned>(i / 4);
+            difference.at = {pixel % a.getSize().x, pixel / a.getSize().x};
+        }
+    }
+    return difference;
+}
+
+// The real game drawing into an off-screen target, like TestGame.
+struct PixelStudio {
+    sf::RenderWindow window;
+    sf::RenderTexture picture;
+    std::unique_ptr<DrawLayers> layers;
+    ScriptedPointer pointer;
+    std::unique_ptr<Game> game;
+
+    PixelStudio() : window(sf::VideoMode(64, 64), "pixels", sf::Style::None) {
+        window.setVisible(false);
+        resize(kReachSize);
+        layers = std::make_unique<DrawLayers>(picture);
+        std::srand(TestGame::Seed);
+        game = std::make_unique<Game>(window, *layers, pointer);
+        layers->flush();
+        game->load();
+    }
+
+    // Like a window resized by its user: the same target at a new size.
+    void resize(sf::Vector2u size) {
+        ASSERT_TRUE(picture.create(size.x, size.y));
+        picture.setView(sf::View({640.f, 360.f}, {1280.f, 720.f}));
+    }
+
+    void frame() {
+        game->update(TestGame::FrameTime);
+        picture.clear(sf::Color::Transparent);
+        game->draw();
+        layers->flush();
+    }
+
+    // The moment as it stands, drawn the given number of times.
+    sf::Image render(DrawMode mode, int flushes) {
+        layers->setMode(mode);
+        for (int i = 0; i < flushes; ++i) {
+            picture.clear(sf::Color::Transparent);
+            game->draw();
+            layers->flush();
+        }
+        picture.display();
+        return picture.getTexture().copyToImage();
+    }
+};
+
+struct RendererPixels : ::testing::TestWithParam<Scene> {};
+
+TEST_P(RendererPixels, FastDrawingMatchesPlainDrawingAtEveryWindowSize) {
+    PixelStudio studio;
+    scenes::reach(studio, GetParam());
+    for (const sf::Vector2u size : kSizes) {
+        studio.resize(size);
+        const sf::Image plain = studio.render(DrawMode::Plain, 1);
+        const sf::Image straight = studio.render(DrawMode::Fast, 1);
+        const sf::Image kept = studio.render(DrawMode::Fast, kFlushesUntilKept);
+        const std::string where = std::to_string(size.x) + "x" + std::to_string(size.y);
+        for (const auto& [image, path] : {std::pair{&straight, "straight"}, std::pair{&kept, "kept"}}) {
+            const Difference d = compare(plain, *image);
+            EXPECT_LE(d.largest, kLargestDifference)
+                << where << ", " << path << ": pixel " << d.at.x << "," << d.at.y;
+        }
+    }
+}
+
+std::vector<Scene> everyScene() {
+    std::vector<Scene> all;
+    for (int scene = 0; scene < static_cast<int>(Scene::Count); ++scene) all.push_back(static_cast<Scene>(scene));
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, RendererPixels, ::testing::ValuesIn(everyScene()),
+                         [](const auto& info) { return std::string(scenes::name(info.param)); });
+
+TEST(RendererPixels, TheComparisonCatchesOneChangedPixel) {
+    PixelStudio studio;
+    scenes::reach(studio, Scene::Paused);
+    studio.resize({1280, 720});
+    const sf::Image plain = studio.render(DrawMode::Plain, 1);
+    studio.layers->setPerturbOnePixel(true);
+    for (const int flushes : {1, kFlushesUntilKept}) {
+        const Difference d = compare(plain, studio.render(DrawMode::Fast, flushes));
+        EXPECT_GT(d.largest, kLargestDifference) << flushes << " flushes";
+        EXPECT_EQ(d.at, sf::Vector2u(0, 0));
+    }
+}
+
+TEST(RendererPixels, KeepsTheUnchangedFrontOfAFrozenScreen) {
+    PixelStudio studio;
+    scenes::reach(studio, Scene::Paused);
+    studio.resize({1280, 720});
+    studio.render(DrawMode::Fast, kFlushesUntilKept);
+    studio.game->draw();
+    const std::size_t queued = studio.layers->queuedCount();
+    studio.layers->flush();
+    EXPECT_EQ(studio.layers->keptCount(), queued) << "a frozen screen is one copy";
+}
+
+// Any drawable may be queued (a shape, a vertex array): the fast mode draws
+// it as it is, over a kept backdrop, and a moved one shows where it now is.
+TEST(RendererPixels, OtherDrawablesOverAKeptBackdropMatchPlainDrawing) {
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(256, 256));
+    sf::Image backdrop;
+    backdrop.create(256, 256, sf::Color(30, 90, 160));
+    for (unsigned x = 0; x < 256; ++x) backdrop.setPixel(x, x, sf::Color(200, 40, 20));
+    sf::Texture texture;
+    ASSERT_TRUE(texture.loadFromImage(backdrop));
+    texture.setSmooth(true);
+    pictureFacts::note(texture, backdrop);
+    SpriteEntity sky;
+    sky.sprite.setTexture(texture, true);
+    sf::RectangleShape band({40.f, 12.f});
+    band.setFillColor(sf::Color(250, 250, 250, 128));
+    DrawLayers layers(target);
+    auto render = [&](DrawMode mode) {
+        layers.setMode(mode);
+        target.clear(sf::Color::Transparent);
+        layers.push(band, 10);
+        layers.push(sky);
+        layers.flush();
+        target.display();
+        return target.getTexture().copyToImage();
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        band.setPosition(10.f + 20.f * static_cast<float>(frame), 50.f);
+        const sf::Image plain = render(DrawMode::Plain);
+        EXPECT_EQ(compare(plain, render(DrawMode::Fast)).largest, 0) << "frame " << frame;
+    }
+    EXPECT_EQ(layers.keptCount(), 1u) << "the backdrop comes from the kept picture";
+    pictureFacts::forget(&texture);
+}
+
+TEST(PictureFacts, FindTheVisibleRectangleAndOpaquePictures) {
+    const struct {
+        const char* what;
+        sf::IntRect shown;  // painted with this alpha, the rest transparent
+        sf::Uint8 alpha;
+        sf::IntRect visible;
+        bool opaque;
+    } cases[] = {
+        {"nothing shows", {0, 0, 0, 0}, 255, {0, 0, 0, 0}, false},
+        {"all opaque", {0, 0, 40, 30}, 255, {0, 0, 40, 30}, true},
+        {"all faint", {0, 0, 40, 30}, 1, {0, 0, 40, 30}, false},
+        {"a block inside", {5, 7, 10, 3}, 200, {5, 7, 10, 3}, false},
+        {"the last pixel", {39, 29, 1, 1}, 1, {39, 29, 1, 1}, false},
+        {"the first column", {0, 0, 1, 30}, 255, {0, 0, 1, 30}, false},
+    };
+    for (const auto& c : cases) {
+        sf::Image image;
+        image.create(40, 30, sf::Color(10, 20, 30, 0));
+        for (int y = c.shown.top; y < c.shown.top + c.shown.height; ++y)
+            for (int x = c.shown.left; x < c.shown.left + c.shown.width; ++x)
+                image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), sf::Color(10, 20, 30, c.alpha));
+        const PictureFacts facts = pictureFacts::measure(image);
+        EXPECT_EQ(facts.visible, c.visible) << c.what;
+        EXPECT_EQ(facts.opaque, c.opaque) << c.what;
+    }
+}
+
+}  // namespace
