@@ -8,7 +8,8 @@ as a green willow leaf under the green-grey, so this one shows what only a
 feather has, big enough to read at that size: a broad vane curving to a round
 tip, a dark quill through it that runs on bare below the vane, ragged splits
 where the barbs part, a fluff of down at the foot and darker bars across the
-vane. Its whites lean to lilac, which the green-grey turns to a grey.
+vane. Its whites are white going to a cool grey in the shade, so a white
+burst reads white; the green-grey keeps the same shading and dark lines.
 """
 import math
 
@@ -16,10 +17,10 @@ from pelikorn import f
 from style import linear_gradient, svg
 
 W, H = 72, 112
-EDGE = "#8e8496"        # a cool grey edge, darker than a leaf's
-QUILL = "#6e6478"
-BAR = "#cfc4d8"         # the bars across the vane
-DOWN = "#e4dcea"
+EDGE = "#7e8894"        # a cool grey edge, darker than a leaf's
+QUILL = "#5e6874"
+BAR = "#c8d0d9"         # the bars across the vane
+DOWN = "#e4e9ee"
 
 TIP = (44.0, 6.0)
 BEND = (30.0, 50.0)     # the quill bows to the left
@@ -64,7 +65,7 @@ right = half_vane(-1, 17.0, [(0.5, 0.6), (0.78, 0.5)])
 vane = [TIP] + left[1:] + list(reversed(right[1:]))
 vane_d = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in vane) + "Z"
 
-defs = (linear_gradient("feather_fill", [(0, "#ffffff"), (0.55, "#f6f1f8"), (1, "#ddd3e4")],
+defs = (linear_gradient("feather_fill", [(0, "#ffffff"), (0.55, "#f3f6f8"), (1, "#d4dbe2")],
                         x1=0, y1=0, x2=1, y2=0.3)
         + f'<clipPath id="vane"><path d="{vane_d}"/></clipPath>')
 

@@ -185,6 +185,28 @@ TEST(AssetFiles, FixedPicturesHaveTheSizesTheirPlacesNeed) {
     }
 }
 
+// The game multiplies the feather by white for a hatchling's burst: its light
+// parts must be white or a cool grey, with no pink, lilac or warm cast (red
+// over green or blue).
+TEST(AssetFiles, TheFeathersLightPartsAreWhiteOrCoolGrey) {
+    sf::Image image;
+    ASSERT_TRUE(image.loadFromFile(assetPath("featherEffect.png")));
+    double r = 0, g = 0, b = 0;
+    int light = 0;
+    for (unsigned y = 0; y < image.getSize().y; ++y)
+        for (unsigned x = 0; x < image.getSize().x; ++x) {
+            const sf::Color c = image.getPixel(x, y);
+            if (c.a < 250 || c.r + c.g + c.b < 3 * 190) continue;
+            r += c.r, g += c.g, b += c.b;
+            ++light;
+        }
+    ASSERT_GT(light, 1000) << "most of the vane is light";
+    r /= light, g /= light, b /= light;
+    EXPECT_GE(g, r - 1.0) << r << " " << g << " " << b;
+    EXPECT_GE(b, r - 1.0) << r << " " << g << " " << b;
+    EXPECT_LE(b - r, 24.0) << "grey, not blue: " << r << " " << g << " " << b;
+}
+
 // A soft highlight counts: a quarter opaque is plainly visible.
 constexpr sf::Uint8 kVisibleAlpha = 64;
 

@@ -14,8 +14,8 @@ def art(d, x, y, w, h):
     out.append(body_blob(d, x + 480, y + 340, 85))
     # the head at the end of a strike, a fish in its beak
     out.append(neck_and_head(d, x + 435, y + 300, x + 390, y + 250, 62,
-                             holding=held_item(d, 0, -84, 52, 60, angle=-10)))
-    out.append(star(x + 300, y + 300, 14) + star(x + 330, y + 330, 9))
+                             holding=held_item(d, 0, -100, 50, 74, angle=-10)))
+    out.append(star(x + 284, y + 308, 14) + star(x + 318, y + 340, 9))
     out.append(small_label(d, x + 350, y + 390, "catch!"))
     # the throw: an arc up and over into the nest
     out.append(curved_arrow(d, x + 330, y + 230, x + 230, y + 10, x + 120, y + 190, width=12,

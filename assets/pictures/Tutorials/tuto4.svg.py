@@ -1,6 +1,6 @@
 """How to play, page 4: the egg thief; junk knocks it out, food only distracts it."""
 from style import PALETTE as P
-from ui import (Doc, tutorial_page, plain_panel, pond_item, held_item, egg, enemy_bird, curved_arrow,
+from ui import (Doc, tutorial_page, plain_panel, pond_item, water_patch, held_item, egg, enemy_bird, curved_arrow,
                 badge, small_label, star)
 
 
@@ -18,13 +18,15 @@ def art(d, x, y, w, h):
     out.append(badge(d, x + 420, r1, False, 26))
     out.append(small_label(d, x + 510, r1 + 40, "mistake", 22))
     # junk knocks it out of the sky
-    out.append(pond_item(d, 3, x + 70, r2, 56) + pond_item(d, 4, x + 70, r2 + 50, 40))
+    out.append(water_patch(d, x + 22, r2 - 74, 100, 144))
+    out.append(pond_item(d, 3, x + 70, r2 - 18, 56) + pond_item(d, 4, x + 72, r2 + 38, 40))
     out.append(curved_arrow(d, x + 110, r2, x + 160, r2 - 30, x + 210, r2, width=10))
     out.append(enemy_bird(d, x + 300, r2 + 10, 90, knocked=True))
     out.append(star(x + 300, r2 - 62, 12) + star(x + 340, r2 - 50, 9) + star(x + 262, r2 - 54, 8))
     out.append(badge(d, x + 420, r2, True, 26))
     out.append(small_label(d, x + 510, r2 + 40, "knocked out", 22))
     # food only keeps it busy for a moment
+    out.append(water_patch(d, x + 22, r3 - 46, 100, 92))
     out.append(pond_item(d, 0, x + 70, r3, 56))
     out.append(curved_arrow(d, x + 110, r3, x + 160, r3 - 30, x + 210, r3, width=10))
     out.append(enemy_bird(d, x + 300, r3 + 10, 90))

@@ -466,17 +466,16 @@ def pelikorn_head(d, cx, cy, s, open_beak=False, angle=0, holding=None, mood=Non
     head drawing is used when it exists; a simpler one is drawn otherwise."""
     family = _family_head(d, mood or ("strike" if open_beak else "rest"))
     if family:
+        # a carried item is drawn over the head, as in play
         return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) '
-                f'scale({f(s / 100 * 1.15)}) translate(-120,-70)">'
+                f'scale({f(s / 100 * 1.15)}) translate(-120,-70)">' + family
                 + (f'<g transform="translate(120,70) scale({f(1 / 1.15)})">{holding}</g>' if holding else "")
-                + family + "</g>")
+                + "</g>")
     o = P["outline"]
     head = d.rad([(0, "#ffffff"), (0.65, P["bird"]), (1, P["bird_shade"])], 0.45, 0.3, 0.7)
     beak = d.shade(P["beak"], 0.3, 0.15)
     pouch = d.shade(P["pouch"], 0.25, 0.2)
     out = [f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) scale({f(s / 100)})">']
-    if holding:
-        out.append(holding)
     # lower beak and pouch
     low = "M-30,14 Q-80,40 -150,26 Q-118,6 -34,2 Z" if not open_beak else \
           "M-30,14 Q-80,56 -146,50 Q-116,22 -34,4 Z"
@@ -494,6 +493,8 @@ def pelikorn_head(d, cx, cy, s, open_beak=False, angle=0, holding=None, mood=Non
                f'<circle cx="-15" cy="-11" r="3.5" fill="#ffffff"/>')
     out.append(f'<path d="M-28,-22 Q-14,-30 0,-24" fill="none" stroke="{o}" stroke-width="5" '
                f'stroke-linecap="round"/>')
+    if holding:
+        out.append(holding)
     out.append("</g>")
     return "".join(out)
 
@@ -823,6 +824,40 @@ def pond_item(d, kind, cx, cy, s, which=0):
     d.raw_def("itemDefs", items.DEFS)
     d.raw_def(f"inPlay{kind}", items.tint_filter(f"inPlay{kind}", kind))
     return items.as_in_play(kind, cx, cy, s * 1.4, which)
+
+
+def water_patch(d, x, y, w, h):
+    """A small pool of pond water on a paper panel, behind floating items, so
+    that they show over water as they do in play: a rounded, slightly wavy
+    shore round the box (x, y, w, h)."""
+    cx, cy, a, b = x + w / 2, y + h / 2, w / 2, h / 2
+    pts = []
+    n = 28
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        c, s_ = math.cos(t), math.sin(t)
+        # a squarish ellipse, its shore rippled a little
+        k = (abs(c) ** 3.5 + abs(s_) ** 3.5) ** (-1 / 3.5) * (1 + 0.025 * math.sin(3 * t + w))
+        pts.append((cx + a * c * k, cy + b * s_ * k))
+    dp = f"M{f(pts[0][0])},{f(pts[0][1])}"
+    for i in range(n):   # a smooth closed curve through the points
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        dp += f" C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}"
+    dp += "Z"
+    clip = f"patch{int(x)}_{int(y)}"
+    d.raw_def(clip, f'<clipPath id="{clip}"><path d="{dp}"/></clipPath>')
+    water = d.lin([(0, P["water_light"]), (0.3, P["water"]), (1, P["water_deep"])])
+    ripples = "".join(
+        f'<path d="M{f(x + w * u - 14)},{f(y + h * v)} q14,-4 28,0" fill="none" stroke="#ffffff" '
+        f'stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
+        for u, v in ((0.2, 0.84), (0.55, 0.9), (0.82, 0.74)))
+    return (f'<path d="{dp}" fill="{water}"/>'
+            f'<g clip-path="url(#{clip})">{ripples}'
+            f'<path d="{dp}" fill="none" stroke="#ffffff" stroke-width="8" opacity="0.45" '
+            f'transform="translate(0 4)"/></g>'
+            f'<path d="{dp}" fill="none" stroke="{P["outline"]}" stroke-width="{OUTLINE_THIN}"/>')
 
 
 def held_item(d, kind, cx, cy, s, angle=0):
