@@ -42,6 +42,8 @@ void DrawLayers::push(const SpriteEntity& entity) {
 
 void DrawLayers::push(const TextEntity& entity) { append(entity.layer, &entity.text); }
 
+void DrawLayers::push(const sf::Drawable& drawable, int layer) { append(layer, &drawable); }
+
 void DrawLayers::flush() {
     if (!contextHold) {
         // Taken while the target's own context is active, the lock borrows it.
