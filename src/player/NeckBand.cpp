@@ -20,8 +20,12 @@ constexpr int kStretches = NeckBand::PointCount - 1;
 constexpr int kVerticesPerQuad = 6;
 // The outline is a dark underlay across the whole width (two lanes, so it
 // folds like the feathers on a tight bend); the feathers lie over it, inset by
-// the outline's width (two lanes meeting in the middle).
-constexpr int kLanes = 4;
+// the outline's width (two lanes meeting in the middle). A thin fringe on
+// each side fades the outline out, so the edges are as smooth as a sprite's.
+constexpr int kLanes = 6;
+constexpr float kFringe = 1.f;
+const sf::Color kOpaque = sf::Color::White;
+const sf::Color kClear{255, 255, 255, 0};
 
 // The side of the band that faces the light from the top left.
 const sf::Vector2f kTowardsLight{-0.45f, -0.9f};
@@ -31,16 +35,18 @@ sf::Vector2f unit(sf::Vector2f v, sf::Vector2f fallback) {
     return length > 1e-4f ? v / length : fallback;
 }
 
+// A quad from the line a0-a1 to the line b0-b1, taking the picture's rows
+// rowA and rowB (and fading from colourA to colourB).
 void quad(sf::Vertex* out, sf::Vector2f a0, sf::Vector2f a1, sf::Vector2f b0, sf::Vector2f b1, float rowA,
-          float rowB) {
+          float rowB, sf::Color colourA = kOpaque, sf::Color colourB = kOpaque) {
     const sf::Vector2f ta{kPictureMiddleColumn, rowA};
     const sf::Vector2f tb{kPictureMiddleColumn, rowB};
-    out[0] = sf::Vertex(a0, ta);
-    out[1] = sf::Vertex(b0, tb);
-    out[2] = sf::Vertex(a1, ta);
-    out[3] = sf::Vertex(a1, ta);
-    out[4] = sf::Vertex(b0, tb);
-    out[5] = sf::Vertex(b1, tb);
+    out[0] = sf::Vertex(a0, colourA, ta);
+    out[1] = sf::Vertex(b0, colourB, tb);
+    out[2] = sf::Vertex(a1, colourA, ta);
+    out[3] = sf::Vertex(a1, colourA, ta);
+    out[4] = sf::Vertex(b0, colourB, tb);
+    out[5] = sf::Vertex(b1, colourB, tb);
 }
 }  // namespace
 
@@ -76,12 +82,17 @@ void NeckBand::follow(const Curve& curve) {
         const sf::Vector2f ca = curve[a], cb = curve[b], na = normals[a], nb = normals[b];
         const float innerA = halfA - OutlineWidth, innerB = halfB - OutlineWidth;
         sf::Vertex* out = &triangles[a * kVerticesPerQuad];
-        // outline underlay: lit edge to middle, middle to shaded edge
-        quad(out, ca + na * halfA, cb + nb * halfB, ca, cb, kOutlineRow, kOutlineRow);
-        quad(out + laneSize, ca, cb, ca - na * halfA, cb - nb * halfB, kBottomOutlineRow, kBottomOutlineRow);
+        const float outerA = halfA + kFringe, outerB = halfB + kFringe;
+        // the fringes, then the outline underlay: lit edge to middle, middle to shaded edge
+        quad(out, ca + na * outerA, cb + nb * outerB, ca + na * halfA, cb + nb * halfB, kOutlineRow, kOutlineRow,
+             kClear, kOpaque);
+        quad(out + laneSize, ca - na * halfA, cb - nb * halfB, ca - na * outerA, cb - nb * outerB,
+             kBottomOutlineRow, kBottomOutlineRow, kOpaque, kClear);
+        quad(out + 2 * laneSize, ca + na * halfA, cb + nb * halfB, ca, cb, kOutlineRow, kOutlineRow);
+        quad(out + 3 * laneSize, ca, cb, ca - na * halfA, cb - nb * halfB, kBottomOutlineRow, kBottomOutlineRow);
         // feathers over it
-        quad(out + 2 * laneSize, ca + na * innerA, cb + nb * innerB, ca, cb, kTopFeatherRow, kMiddleRow);
-        quad(out + 3 * laneSize, ca, cb, ca - na * innerA, cb - nb * innerB, kMiddleRow, kBottomFeatherRow);
+        quad(out + 4 * laneSize, ca + na * innerA, cb + nb * innerB, ca, cb, kTopFeatherRow, kMiddleRow);
+        quad(out + 5 * laneSize, ca, cb, ca - na * innerA, cb - nb * innerB, kMiddleRow, kBottomFeatherRow);
     }
 }
 

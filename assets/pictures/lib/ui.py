@@ -249,11 +249,18 @@ def button_sheet(cw, ch, cell):
     return d
 
 
-def label_button(cw, ch, label, base, size=None, pad=6, icon=None):
-    """A pill button with a white outlined label (optional icon(doc, x, cy, s, state))."""
+def label_button(cw, ch, label, base, size=None, pad=6, icon=None, shift=(0, 0)):
+    """A pill button with a white outlined label (optional icon(doc, x, cy, s, state)).
+
+    shift moves the button within its cell, which grows by twice the shift so
+    the button stays whole: buttons whose cells the game places unevenly can
+    still line up on screen."""
+    dx, dy = shift
+    w, h = cw - 2 * pad, ch - 2 * pad
+    cw, ch = cw + 2 * abs(dx), ch + 2 * abs(dy)
+
     def cell(d, state):
-        w, h = cw - 2 * pad, ch - 2 * pad
-        body, (lx, ly) = d.plate(cw / 2, ch / 2, w, h, base, state)
+        body, (lx, ly) = d.plate(cw / 2 + dx, ch / 2 + dy, w, h, base, state)
         s = size or int(h * 0.56)
         avail = w - h * 0.7
         extra = ""
