@@ -151,6 +151,7 @@ void DrawLayers::push(const sf::Drawable& drawable, int layer) { append(layer, &
 // The kept picture stays: every fast flush checks it against the queue.
 void DrawLayers::setMode(DrawMode mode) { drawMode = mode; }
 
+
 void DrawLayers::flush() {
     if (!contextHold) {
         // Taken while the target's own context is active, the lock borrows it.

@@ -45,7 +45,7 @@ public:
     // missing picture draws nothing.
     void push(const SpriteEntity& entity);
     void push(const TextEntity& entity);
-    // Any other drawable; it is drawn as it is.
+    // Any other drawable, on the given layer; it must live until the flush.
     void push(const sf::Drawable& drawable, int layer);
 
     void flush();

@@ -48,6 +48,11 @@ constexpr float kArchHeight = 1.f / 3.f;
 constexpr float kLevelHeadBlend = 90.f;  // degrees of head tilt at which the arch is gone
 
 bool isZero(sf::Vector2f v) { return v.x == 0.f && v.y == 0.f; }
+
+// The neck's two shapes at the share f of its length (0 at the body, 1 at
+// the head), in units of its length.
+sf::Vector2f sShapeAt(float f) { return {f, std::sin(-2.f * kPi * f) * kSWaveHeight}; }
+sf::Vector2f archShapeAt(float f) { return {f, std::sin(-kPi * f) * kArchHeight}; }
 }  // namespace
 
 PlayerBird::PlayerBird(SoundBank& sounds, HitBoxRegistry& hitBoxes, PointerInput& input,
@@ -99,9 +104,10 @@ PlayerBird::PlayerBird(SoundBank& sounds, HitBoxRegistry& hitBoxes, PointerInput
         segment.entity.sprite.setScale(kPartScale, kPartScale);
         segment.entity.layer = layers::BirdBody;
         const float f = (static_cast<float>(i) + 0.5f) / NeckSegmentCount;
-        segment.sShape = {f, std::sin(-2.f * kPi * f) * kSWaveHeight};
-        segment.archShape = {f, std::sin(-kPi * f) * kArchHeight};
+        segment.sShape = sShapeAt(f);
+        segment.archShape = archShapeAt(f);
     }
+    neckBand.setPicture(neckTexture.get());
 
     // Sized from the frame, not the loaded picture, so the beak still catches
     // when the head picture is missing.
@@ -260,6 +266,14 @@ void PlayerBird::updatePose(float dt) {
         rotateVector(segment.offset, neckAngle);
         segment.entity.sprite.setPosition(bodyPosition + segment.offset);
     }
+    // The band runs along the same curve, through every segment.
+    for (int k = 0; k < NeckBand::PointCount; ++k) {
+        const float f = static_cast<float>(k) / (NeckBand::PointCount - 1);
+        sf::Vector2f offset = (archShapeAt(f) * archWeight + sShapeAt(f) * (1.f - archWeight)) * neckLength;
+        rotateVector(offset, neckAngle);
+        neckCurve[static_cast<std::size_t>(k)] = bodyPosition + offset;
+    }
+    neckBand.follow(neckCurve);
 
     head.sprite.setRotation(headAngle);
     head.sprite.setPosition(headPosition);
@@ -280,6 +294,8 @@ void PlayerBird::showHeadFrame(int frame, float framesPerSecond) {
 void PlayerBird::draw(DrawLayers& layers) {
     layers.push(body);
     for (const NeckSegment& segment : neckSegments) layers.push(segment.entity);
+    // Over the segments: the player sees one smooth neck, not beads.
+    if (neckBand.hasPicture()) layers.push(neckBand, layers::BirdBody);
     layers.push(head);
     layers.push(crosshair);
     layers.push(arrow);

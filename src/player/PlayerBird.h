@@ -3,6 +3,7 @@
 #include "kit/Animation.h"
 #include "kit/Entity.h"
 #include "kit/TextureHandle.h"
+#include "player/NeckBand.h"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -86,6 +87,8 @@ public:
     SpriteEntity crosshair;
     SpriteEntity arrow;
     std::array<NeckSegment, NeckSegmentCount> neckSegments;
+    NeckBand neckBand;
+    NeckBand::Curve neckCurve;  // body end first
     Animation headAnimation;
 
 private:

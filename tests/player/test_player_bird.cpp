@@ -358,10 +358,11 @@ TEST(PlayerBird, BodyThenNeckThenHeadAreQueuedWithTheArrowUnderTheHead) {
     s.aim({100, 0});
     s.t.queueFrame();
     const auto& bodyLayer = s.t.layers.queued(layers::BirdBody);
-    ASSERT_EQ(bodyLayer.size(), 11u);
+    ASSERT_EQ(bodyLayer.size(), 12u);
     EXPECT_EQ(bodyLayer[0], &s.bird.body.sprite);
     for (int i = 0; i < PlayerBird::NeckSegmentCount; ++i)
         EXPECT_EQ(bodyLayer[static_cast<std::size_t>(i + 1)], &s.bird.neckSegments[static_cast<std::size_t>(i)].entity.sprite);
+    EXPECT_EQ(bodyLayer.back(), &s.bird.neckBand) << "the smooth neck over its segments";
     EXPECT_EQ(s.t.layers.queued(layers::BirdHead).back(), &s.bird.head.sprite);
     EXPECT_EQ(s.t.layers.queued(layers::AimArrow).back(), &s.bird.arrow.sprite);
     EXPECT_EQ(s.t.layers.queued(0).back(), &s.bird.crosshair.sprite);

@@ -1,11 +1,13 @@
 // Renders the play field with the bird at rest, aiming and striking into
 // PNGs beside the Assets folder (pose_*.png), for a look at the art in place,
-// and checks that the catch box sits on the drawn beak.
+// checks that the catch box sits on the drawn beak and that the neck shows as
+// one outlined neck from the body to the head.
 #include "support/PlayFieldStudio.h"
 #include "player/PlayerBird.h"
 
 #include "app/Game.h"
 #include "kit/DrawLayers.h"
+#include "kit/Geometry.h"
 #include "kit/HitBox.h"
 #include "support/ScriptedPointer.h"
 
@@ -15,6 +17,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,10 +36,71 @@ struct PoseStudio : PlayFieldStudio {
 };
 
 sf::Uint8 alphaAt(const sf::Image& image, sf::Vector2f p) {
+    if (p.x < 0 || p.y < 0 || p.x >= image.getSize().x || p.y >= image.getSize().y) {
+        ADD_FAILURE() << "outside the picture: " << p.x << ", " << p.y;
+        return 0;
+    }
     return image.getPixel(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y)).a;
 }
 
-TEST(PlayerBirdPoses, RestAimingAndStrikingRenderWithTheCatchBoxOnTheBeak) {
+int lightness(sf::Color c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
+
+// The neck as the player sees it, alone on a transparent picture.
+sf::Image renderNeck(PoseStudio& studio, const PlayerBird& bird) {
+    studio.picture.clear(sf::Color::Transparent);
+    for (const NeckSegment& segment : bird.neckSegments) studio.picture.draw(segment.entity.sprite);
+    studio.picture.draw(bird.neckBand);
+    studio.picture.display();
+    return studio.picture.getTexture().copyToImage();
+}
+
+// Walks the line through the body, the ten segments and the head, and at
+// every segment across the neck: a neck of beads shows gaps or dark rims on
+// the line, a neck without outline ends without a dark rim.
+void expectOneOutlinedNeck(const sf::Image& neck, const PlayerBird& bird, const std::string& pose) {
+    std::vector<sf::Vector2f> line{bird.bodyPosition};
+    for (const NeckSegment& segment : bird.neckSegments) line.push_back(segment.entity.getPosition());
+    line.push_back(bird.headPosition);
+    const sf::Vector2f size(neck.getSize());
+    auto inside = [&](sf::Vector2f p) { return p.x >= 0 && p.y >= 0 && p.x < size.x && p.y < size.y; };
+    int holes = 0, darkOnLine = 0;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const sf::Vector2f step = line[i + 1] - line[i];
+        const int steps = static_cast<int>(vectorLength(step)) + 1;
+        for (int k = 0; k < steps; ++k) {
+            const sf::Vector2f p = line[i] + step * (static_cast<float>(k) / steps);
+            // the very ends lie under the body and the head
+            const bool end = vectorLength(p - line.front()) < 2.f || vectorLength(p - line.back()) < 2.f;
+            if (end || !inside(p)) continue;
+            const sf::Color c = neck.getPixel(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y));
+            holes += c.a < 255;
+            darkOnLine += lightness(c) < 150;
+        }
+    }
+    EXPECT_EQ(holes, 0) << pose << ": the neck has gaps between body and head";
+    EXPECT_EQ(darkOnLine, 0) << pose << ": rims show inside the neck";
+
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        const sf::Vector2f along = line[i + 1] - line[i - 1];
+        const float length = vectorLength(along);
+        if (length < 1.f) continue;
+        const sf::Vector2f across{along.y / length, -along.x / length};
+        for (float side : {1.f, -1.f}) {
+            float edge = 0.f;
+            for (float d = 0.f; d < 40.f && edge == 0.f; d += 0.5f) {
+                const sf::Vector2f p = line[i] + across * (side * d);
+                if (!inside(p) || alphaAt(neck, p) < 8) edge = d;
+            }
+            const sf::Vector2f rim = line[i] + across * (side * (edge - 2.f));
+            if (edge == 0.f || !inside(rim)) continue;
+            EXPECT_LT(lightness(neck.getPixel(static_cast<unsigned>(rim.x), static_cast<unsigned>(rim.y))), 110)
+                << pose << ": segment " << i - 1 << " side " << side << " has no outline";
+            EXPECT_GE(edge, 8.f) << pose << ": the neck is thinner than its segments at " << i - 1;
+        }
+    }
+}
+
+TEST(PlayerBirdPoses, RestPullsAndStrikesShowOneOutlinedNeckWithTheCatchBoxOnTheBeak) {
     PoseStudio studio;
     PlayerBird& bird = studio.game->player();
     if (!bird.headTexture.usable() || !bird.neckTexture.usable()) GTEST_SKIP() << "needs the bird's pictures";
@@ -45,13 +109,21 @@ TEST(PlayerBirdPoses, RestAimingAndStrikingRenderWithTheCatchBoxOnTheBeak) {
         const char* name;
         sf::Vector2f drag;  // from the press at (600, 400); none for the rest pose
         int strikeFrames;   // frames after the release; -1 keeps aiming
+        bool carrying;
     } poses[] = {
-        {"rest", {0, 0}, -1},         {"aim_left", {120, 60}, -1}, {"aim_right", {-150, 0}, -1},
-        {"strike_left", {120, 60}, 12}, {"strike_down", {40, -120}, 14},
+        {"rest", {0, 0}, -1, false},
+        {"pull_left", {-300, 0}, -1, false},       {"pull_right", {300, 0}, -1, false},
+        {"pull_up", {0, -300}, -1, false},         {"pull_down", {0, 300}, -1, false},
+        {"aim_left", {120, 60}, -1, false},        {"aim_right", {-150, 0}, -1, false},
+        {"strike_mid", {300, 0}, 9, false},        {"strike_end", {300, 0}, 18, false},
+        {"strike_high_mid", {150, 80}, 9, false},  {"strike_high_end", {150, 80}, 18, false},
+        {"strike_left", {120, 60}, 12, false},     {"strike_down", {40, -120}, 14, false},
+        {"carry_strike_mid", {250, 100}, 9, true}, {"carry_strike_end", {250, 100}, 18, true},
     };
     for (const auto& pose : poses) {
         studio.pointer.left = false;
         studio.game->startNewGame();
+        bird.carrying = pose.carrying;
         studio.frames(2);
         if (pose.drag != sf::Vector2f(0, 0)) {
             studio.pointer.moveTo(600, 400);
@@ -71,6 +143,7 @@ TEST(PlayerBirdPoses, RestAimingAndStrikingRenderWithTheCatchBoxOnTheBeak) {
         EXPECT_GT(alphaAt(head, bird.headPosition), 0) << pose.name << ": the pivot is inside the head";
         const sf::Image neck = studio.renderParts({&bird.neckSegments.front().entity, &bird.body});
         EXPECT_GT(alphaAt(neck, bird.bodyPosition), 0) << pose.name << ": the neck leaves the body";
+        expectOneOutlinedNeck(renderNeck(studio, bird), bird, pose.name);
     }
 }
 

@@ -2,4 +2,4 @@
 from style import PALETTE as P
 from ui import label_button
 
-label_button(90, 46, "Yes", P["good"], size=24, pad=3).print()
+label_button(90, 46, "Yes", P["good"], size=24, pad=4).print()

@@ -9,4 +9,4 @@ def plus(d, cx, cy, r, state):
     return path(dp, stroke=P["outline"], width=r * 0.42) + path(dp, stroke="#ffffff", width=r * 0.22)
 
 
-icon_button(34, 34, P["water"], plus, pad=2).print()
+icon_button(34, 34, P["water"], plus, pad=4).print()

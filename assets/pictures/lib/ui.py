@@ -249,11 +249,22 @@ def button_sheet(cw, ch, cell):
     return d
 
 
-def label_button(cw, ch, label, base, size=None, pad=6, icon=None):
-    """A pill button with a white outlined label (optional icon(doc, x, cy, s, state))."""
+# The main menu's cells are placed a little unevenly; their plates are
+# narrower than the cells so each can sit where the column needs it.
+MAIN_MENU_PLATE_WIDTH = 208
+
+
+def label_button(cw, ch, label, base, size=None, pad=6, icon=None, shift_x=0, width=None):
+    """A pill button with a white outlined label (optional icon(doc, x, cy, s, state)).
+
+    width (default: the cell less the padding) and shift_x place the plate
+    within its cell, which keeps its size (it is the hit area)."""
+    dx = shift_x
+    w, h = width or cw - 2 * pad, ch - 2 * pad
+    assert abs(dx) + w / 2 <= cw / 2 - pad, "the plate must stay inside its cell"
+
     def cell(d, state):
-        w, h = cw - 2 * pad, ch - 2 * pad
-        body, (lx, ly) = d.plate(cw / 2, ch / 2, w, h, base, state)
+        body, (lx, ly) = d.plate(cw / 2 + dx, ch / 2, w, h, base, state)
         s = size or int(h * 0.56)
         avail = w - h * 0.7
         extra = ""
