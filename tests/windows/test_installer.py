@@ -5,7 +5,7 @@ another folder, shows its title and closes on a held Escape; the silent
 uninstall leaves the prefix as it found it.
 
     test_installer.py RELEASE_DIR LINUX_BUILD_DIR"""
-import subprocess
+import re
 import sys
 import time
 from pathlib import Path
@@ -19,6 +19,7 @@ INSTALL_DIR = "C:\\Spiele \u00e4 Orvane"
 MENU = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Orvane"
 UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Orvane"
 PROMPT = (640, 690)
+UNINSTALLER_COPY = re.compile(r"users/[^/]+/Temp/~nsu\d*\.tmp(/Un\.exe)?")
 
 setups = sorted(release.glob("orvane-*-windows-x64-setup.exe"))
 check(len(setups) == 1, f"one installer in {release}: {[s.name for s in setups]}")
@@ -45,7 +46,9 @@ with Prefix() as prefix:
     check(registry_key(prefix) is None, "no uninstall entry before the install")
 
     started = time.monotonic()
-    result = prefix.run(setup, "/S", f"/D={INSTALL_DIR}", timeout=300)
+    # NSIS takes the rest of the command line after /D= as the folder, unquoted;
+    # wine would quote one argument holding spaces, so pass it word by word.
+    result = prefix.run(setup, "/S", *f"/D={INSTALL_DIR}".split(" "), timeout=300)
     check(result.returncode == 0, f"the silent install succeeds ({result.returncode}) "
           f"in {time.monotonic() - started:.1f} s")
     installed = prefix.unix_path(INSTALL_DIR)
@@ -91,5 +94,8 @@ with Prefix() as prefix:
     check(not installed.exists(), "the install folder is gone")
     check(not menu.exists(), "the Start-menu folder is gone")
     check(registry_key(prefix) is None, "the uninstall entry is gone")
-    left = sorted(str(p) for p in files(prefix.drive_c) - before)
+    # Only the uninstaller's own copy in the temporary folder stays, as on
+    # Windows: a running program cannot delete itself.
+    left = sorted(str(p) for p in files(prefix.drive_c) - before
+                  if not UNINSTALLER_COPY.fullmatch(p.as_posix()))
     check(not left, f"nothing else is left behind: {left[:10]}")

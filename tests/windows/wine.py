@@ -34,8 +34,9 @@ class Prefix:
 
     def run(self, *command, timeout=120):
         """A Windows command, waited for with every process it started."""
+        # Console output comes in a Windows code page: keep what is not UTF-8 readable.
         result = subprocess.run(["wine", *map(str, command)], env=self.env, capture_output=True,
-                                text=True, timeout=timeout)
+                                text=True, errors="replace", timeout=timeout)
         self.wait_idle()
         return result
 
