@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Windows release from this tree:
 #
-#     tools/windows/build.sh [BUILD_DIR]        (default: build-windows)
+#     tools/windows/build.sh [BUILD_DIR [LINUX_BUILD_DIR]]   (default: build-windows)
 #
+# With LINUX_BUILD_DIR the Assets it generated are packed (they are the same
+# files on every system) instead of generating them again.
 # Installs what it needs from Debian's archive (MinGW-w64, Wine, NSIS and the
 # packages the asset build uses), cross-builds the libraries once into the
 # cache (tools/windows/deps.sh), cross-builds the four programs and writes
@@ -12,6 +14,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(realpath -m "${1:-$root/build-windows}")
+build_assets=ON
+assets_from=$build/Assets
+if [[ $# -ge 2 ]]; then
+  build_assets=OFF
+  assets_from=$(realpath "$2")/Assets
+fi
 jobs=${ORVANE_JOBS:-2}
 
 "$root/tools/setup.sh"
@@ -35,12 +43,12 @@ prefix=$("$here/deps.sh")
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" \
       -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release \
-      -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF > /dev/null
+      -DORVANE_TESTS=OFF -DORVANE_BENCH=OFF -DORVANE_BUILD_ASSETS=$build_assets > /dev/null
 cmake --build "$build" -j"$jobs"
 
 release="$build/release"
 mkdir -p "$release"
-/usr/bin/python3 "$here/package.py" "$root" "$build" "$prefix" "$release" > /dev/null
+/usr/bin/python3 "$here/package.py" "$root" "$build" "$assets_from" "$prefix" "$release" > /dev/null
 version=$(cat "$build/windows/version.txt")
 name="orvane-$version-windows-x64"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$release/$name" \

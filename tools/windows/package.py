@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Gathers the Windows release folder and zips it.
 
-    package.py SOURCE_DIR BUILD_DIR DEPS_PREFIX OUTPUT_DIR
+    package.py SOURCE_DIR BUILD_DIR ASSETS_DIR DEPS_PREFIX OUTPUT_DIR
 
-BUILD_DIR is the cross build (its .exe files, Assets/ and windows/version.txt),
+BUILD_DIR is the cross build (its .exe files and windows/version.txt),
+ASSETS_DIR the generated Assets folder (the same files on every system),
 DEPS_PREFIX the cross-built libraries (OpenAL32.dll and their licences).
 Writes OUTPUT_DIR/orvane-<version>-windows-x64/ (the folder the installer
 packs), OUTPUT_DIR/orvane-<version>-windows-x64.zip holding that folder, and
@@ -69,17 +70,17 @@ def has_linked_parent(root: Path, path: Path) -> bool:
     return any((root / parent).is_symlink() for parent in relative.parents if parent != Path("."))
 
 
-def stage(source: Path, build: Path, deps: Path, folder: Path):
+def stage(source: Path, build: Path, assets: Path, deps: Path, folder: Path):
     if folder.exists():
         shutil.rmtree(folder)
     folder.mkdir(parents=True)
     for program in PROGRAMS:
         shutil.copyfile(build / f"{program}.exe", folder / f"{program}.exe")
     shutil.copyfile(deps / "bin" / "OpenAL32.dll", folder / "OpenAL32.dll")
-    for path in sorted((build / "Assets").rglob("*")):
-        if path.is_symlink() or not path.is_file() or has_linked_parent(build / "Assets", path):
+    for path in sorted(assets.rglob("*")):
+        if path.is_symlink() or not path.is_file() or has_linked_parent(assets, path):
             continue
-        destination = folder / "Assets" / path.relative_to(build / "Assets")
+        destination = folder / "Assets" / path.relative_to(assets)
         destination.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(path, destination)
     (folder / "README.txt").write_bytes(crlf((source / "tools" / "windows" / "README.txt").read_text()))
@@ -127,13 +128,13 @@ def uninstall_list(folder: Path) -> str:
 
 
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
-    source, build, deps, out = (Path(a).resolve() for a in sys.argv[1:])
+    source, build, assets, deps, out = (Path(a).resolve() for a in sys.argv[1:])
     version = (build / "windows" / "version.txt").read_text().strip()
     name = f"orvane-{version}-windows-x64"
     folder = out / name
-    stage(source, build, deps, folder)
+    stage(source, build, assets, deps, folder)
     write_zip(folder, out / f"{name}.zip")
     (out / "uninstall-files.nsh").write_text(uninstall_list(folder), encoding="utf-8")
     print(out / f"{name}.zip")
