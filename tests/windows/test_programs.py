@@ -126,8 +126,8 @@ with Prefix() as prefix:
                 check(code == 0, f"without an audio device it still quits with 0 (got {code})")
                 lines = game.output().splitlines()
                 notices = [line for line in lines if NO_SOUND_NOTICE in line]
-                check(len(notices) == 1 and len(lines) <= 2,
-                      f"it says once that it runs without sound, little else: {lines}")
+                check(len(notices) == 1 and len(lines) == 1,
+                      f"it says once that it runs without sound, and nothing else: {lines}")
             finally:
                 game.stop()
 
