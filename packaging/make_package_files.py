@@ -1,20 +1,29 @@
 #!/usr/bin/python3
 """Makes the generated files an install needs, from their sources.
 
-    make_package_files.py SOURCE_DIR OUTPUT_DIR
+    make_package_files.py SOURCE_DIR OUTPUT_DIR VERSION
 
 OUTPUT_DIR/icons/<N>x<N>/pelikorn.png and icons/scalable/pelikorn.svg: the
 desktop icon, drawn by assets/pictures/icon.svg.py and rendered by
 rsvg-convert at each size. OUTPUT_DIR/man/*.6.gz and changelog.gz: the manual
 pages and the changelog, compressed the way Debian expects.
+OUTPUT_DIR/io.orvane.Orvane.metainfo.xml: the AppStream data with one release
+entry per changelog entry.
+
+VERSION is the project's version (set once, in CMakeLists.txt). The newest
+changelog entry must be for it: its date dates the manual page and the
+release. A version without its changelog entry stops the build.
 
 Every output is byte-identical on a rerun: gzip headers carry no name or time.
 """
+import email.utils
 import gzip
 import os
+import re
 import subprocess
 import sys
 from pathlib import Path
+from xml.sax.saxutils import escape
 
 PY = "/usr/bin/python3"
 ICON_SIZES = (64, 128, 256)
@@ -36,10 +45,43 @@ def gzipped(data: bytes) -> bytes:
     return gzip.compress(data, compresslevel=9, mtime=0)
 
 
+def changelog_entries(text: str):
+    """(version, ISO date, [change, ...]) of each entry, newest first."""
+    entries = []
+    for block in re.split(r"\n(?=\S)", text.strip()):
+        head = re.match(r"\S+ \(([^)]+)\)", block)
+        trailer = re.search(r"^ -- .+?>  (.+)$", block, re.M)
+        if not head or not trailer:
+            sys.exit(f"changelog: cannot read the entry starting {block.splitlines()[0]!r}")
+        date = email.utils.parsedate_to_datetime(trailer.group(1)).date().isoformat()
+        changes = [" ".join(item.split()) for item in
+                   re.findall(r"^  \* (.+?)(?=^  \*|^ -- )", block, re.M | re.S)]
+        entries.append((head.group(1), date, changes))
+    return entries
+
+
+def releases_xml(entries) -> str:
+    lines = ["<releases>"]
+    for version, date, changes in entries:
+        lines.append(f'    <release version="{escape(version)}" date="{date}">')
+        lines.append("      <description>")
+        if len(changes) == 1:
+            lines.append(f"        <p>{escape(changes[0])}</p>")
+        else:
+            lines.append("        <ul>")
+            lines += [f"          <li>{escape(change)}</li>" for change in changes]
+            lines.append("        </ul>")
+        lines.append("      </description>")
+        lines.append("    </release>")
+    lines.append("  </releases>")
+    return "\n".join(lines)
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    source, out = (Path(a).resolve() for a in sys.argv[1:])
+    source, out = (Path(a).resolve() for a in sys.argv[1:3])
+    version = sys.argv[3]
     pictures = source / "assets" / "pictures"
     env = dict(os.environ, PYTHONPATH=str(pictures / "lib"), PYTHONHASHSEED="0")
 
@@ -54,11 +96,23 @@ def main():
         write_if_changed(png, rendered)
 
     packaging = source / "packaging"
-    page = (packaging / "pelikorn.6").read_bytes()
-    write_if_changed(out / "man" / "pelikorn.6.gz", gzipped(page))
+    changelog = (packaging / "changelog").read_text(encoding="utf-8")
+    entries = changelog_entries(changelog)
+    if entries[0][0] != version:
+        sys.exit(f"packaging/changelog: the newest entry is for {entries[0][0]}, the project is "
+                 f"{version}; add an entry for {version}")
+    release_date = entries[0][1]
+
+    page = (packaging / "pelikorn.6").read_text(encoding="utf-8")
+    page = page.replace("@VERSION@", version).replace("@DATE@", release_date)
+    write_if_changed(out / "man" / "pelikorn.6.gz", gzipped(page.encode()))
     for alias in MAN_ALIASES:
         write_if_changed(out / "man" / f"{alias}.6.gz", gzipped(b".so man6/pelikorn.6\n"))
-    write_if_changed(out / "changelog.gz", gzipped((packaging / "changelog").read_bytes()))
+    write_if_changed(out / "changelog.gz", gzipped(changelog.encode()))
+
+    metainfo = (packaging / "io.orvane.Orvane.metainfo.xml").read_text(encoding="utf-8")
+    metainfo = metainfo.replace("<releases/>", releases_xml(entries))
+    write_if_changed(out / "io.orvane.Orvane.metainfo.xml", metainfo.encode())
 
 
 if __name__ == "__main__":

@@ -5,6 +5,12 @@
 #include <iostream>
 #include <system_error>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 // The installed data folder relative to the installed programs' folder; the
@@ -49,6 +55,27 @@ std::string existingSpelling(const std::string& folder, const std::string& first
         if (sameIgnoringCase(entry, first) && (match.empty() || entry < match)) match = entry;
     }
     return match.empty() ? first : match;
+}
+
+// The running program's own file, or an empty path when the system cannot say.
+fs::path runningExecutable() {
+#ifdef _WIN32
+    // Wide characters, so a folder named in any script is found; a buffer that
+    // was too small comes back full and is doubled (paths can exceed MAX_PATH).
+    constexpr std::size_t kLongestPath = 32768;
+    std::wstring buffer(MAX_PATH, L'\0');
+    while (buffer.size() <= kLongestPath) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) return {};
+        if (length < buffer.size()) return fs::path(buffer.substr(0, length));
+        buffer.resize(buffer.size() * 2);
+    }
+    return {};
+#else
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : executable;
+#endif
 }
 
 fs::path normalForm(const fs::path& folder) {
@@ -105,11 +132,7 @@ bool chooseAssetFolder(const std::vector<fs::path>& candidates, std::ostream& me
     return false;
 }
 
-bool chooseAssetFolder() {
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return chooseAssetFolder(assetFolderCandidates(error ? fs::path() : executable), std::cerr);
-}
+bool chooseAssetFolder() { return chooseAssetFolder(assetFolderCandidates(runningExecutable()), std::cerr); }
 
 void resetAssetFolder() { currentFolder() = kAssetFolder; }
 

@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+"""Gathers the Windows release folder and zips it.
+
+    package.py SOURCE_DIR BUILD_DIR ASSETS_DIR DEPS_PREFIX OUTPUT_DIR
+
+BUILD_DIR is the cross build (its .exe files and windows/version.txt),
+ASSETS_DIR the generated Assets folder (the same files on every system),
+DEPS_PREFIX the cross-built libraries (OpenAL32.dll and their licences).
+Writes OUTPUT_DIR/orvane-<version>-windows-x64/ (the folder the installer
+packs), OUTPUT_DIR/orvane-<version>-windows-x64.zip holding that folder, and
+OUTPUT_DIR/uninstall-files.nsh: the uninstaller's list of exactly the files
+and folders it installs. The same inputs give the same bytes.
+"""
+import os
+import shutil
+import sys
+import zipfile
+from pathlib import Path
+
+PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
+# The runtimes linked into every .exe and into OpenAL32.dll, as Debian ships them.
+RUNTIME_LICENCES = {
+    "mingw-w64-runtime.txt": "/usr/share/doc/mingw-w64-x86-64-dev/copyright",
+    "gcc-runtime.txt": "/usr/share/doc/gcc-mingw-w64-base/copyright",
+}
+ZIP_TIME = (2026, 1, 1, 0, 0, 0)
+
+NOTICES = """\
+Third-party software in this folder, and where each comes from
+===============================================================
+
+Every library was built from the source package in Debian's archive named
+below, unchanged but for the build patch in tools/windows/patches of the
+Orvane source tree.
+
+pelikorn*.exe (linked in statically):
+- SFML 2.5.1 (Debian source package libsfml 2.5.1+dfsg-2), zlib licence:
+  sfml.txt
+- FreeType 2.12.1 (freetype 2.12.1+dfsg-5+deb12u4), FreeType Licence:
+  freetype.txt. Portions of this software are copyright (c) 2022 The
+  FreeType Project (https://freetype.org). All rights reserved.
+- libogg 1.3.5 (libogg 1.3.5-3), BSD-style: libogg.txt
+- libvorbis 1.3.7 (libvorbis 1.3.7-1), BSD-style: libvorbis.txt
+- libFLAC 1.4.2 (flac 1.4.2+ds-2), BSD-style: flac.txt
+- The MinGW-w64 C runtime and winpthreads (mingw-w64 10.0.0) and the GCC 12
+  runtime libraries (libstdc++, libgcc, under the GCC Runtime Library
+  Exception): mingw-w64-runtime.txt, gcc-runtime.txt
+
+OpenAL32.dll:
+- OpenAL Soft 1.24.2 (openal-soft 1:1.24.2-1 from Debian 13), GNU LGPL 2.1
+  or later: openal-soft.txt. Its complete source is
+  openal-soft_1.24.2.orig.tar.gz beside this file; it was built as a DLL so
+  that you can replace it with your own build.
+
+Assets (the game's own pictures, sounds and music are CC BY 4.0, see
+Assets/Licenses/CC-BY-4.0.txt):
+- arial.ttf is Liberation Sans Regular, Arial black.ttf is Lato Black, both
+  SIL Open Font License 1.1: Assets/FONTS.txt and Assets/Licenses/
+- The music is rendered with the FluidR3 General MIDI soundfont (MIT):
+  Assets/Licenses/FluidR3_GM.txt
+"""
+
+
+def crlf(text: str) -> bytes:
+    return text.replace("\r\n", "\n").replace("\n", "\r\n").encode("utf-8")
+
+
+def has_linked_parent(root: Path, path: Path) -> bool:
+    relative = path.relative_to(root)
+    return any((root / parent).is_symlink() for parent in relative.parents if parent != Path("."))
+
+
+def stage(source: Path, build: Path, assets: Path, deps: Path, folder: Path):
+    if folder.exists():
+        shutil.rmtree(folder)
+    folder.mkdir(parents=True)
+    for program in PROGRAMS:
+        shutil.copyfile(build / f"{program}.exe", folder / f"{program}.exe")
+    shutil.copyfile(deps / "bin" / "OpenAL32.dll", folder / "OpenAL32.dll")
+    for path in sorted(assets.rglob("*")):
+        if path.is_symlink() or not path.is_file() or has_linked_parent(assets, path):
+            continue
+        destination = folder / "Assets" / path.relative_to(assets)
+        destination.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(path, destination)
+    (folder / "README.txt").write_bytes(crlf((source / "tools" / "windows" / "README.txt").read_text()))
+    (folder / "LICENSE.txt").write_bytes(crlf((source / "LICENSE").read_text()))
+    licences = folder / "Licenses"
+    licences.mkdir()
+    (licences / "NOTICES.txt").write_bytes(crlf(NOTICES))
+    for path in sorted((deps / "licenses").iterdir()):
+        if path.suffix == ".txt":
+            (licences / path.name).write_bytes(crlf(path.read_text(errors="replace")))
+        else:
+            shutil.copyfile(path, licences / path.name)
+    for name, path in RUNTIME_LICENCES.items():
+        (licences / name).write_bytes(crlf(Path(path).read_text()))
+
+
+def write_zip(folder: Path, archive: Path):
+    tmp = archive.with_name(archive.name + ".tmp")
+    with zipfile.ZipFile(tmp, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as out:
+        for path in sorted(folder.rglob("*")):
+            name = path.relative_to(folder.parent).as_posix()
+            if path.is_dir():
+                info = zipfile.ZipInfo(name + "/", ZIP_TIME)
+                info.external_attr = 0o40755 << 16
+                out.writestr(info, b"")
+            else:
+                info = zipfile.ZipInfo(name, ZIP_TIME)
+                info.external_attr = 0o100644 << 16
+                info.compress_type = zipfile.ZIP_DEFLATED
+                out.writestr(info, path.read_bytes())
+    os.replace(tmp, archive)
+
+
+def uninstall_list(folder: Path) -> str:
+    """NSIS lines removing every installed file, then each folder deepest
+    first; a folder the player put files in is left with them."""
+    lines = []
+    for path in sorted(p for p in folder.rglob("*") if p.is_file()):
+        lines.append(f'Delete "$INSTDIR\\{path.relative_to(folder)}"'.replace("/", "\\"))
+    folders = sorted((p for p in folder.rglob("*") if p.is_dir()),
+                     key=lambda p: (-len(p.parts), str(p)))
+    for path in folders:
+        lines.append(f'RMDir "$INSTDIR\\{path.relative_to(folder)}"'.replace("/", "\\"))
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    if len(sys.argv) != 6:
+        sys.exit(__doc__)
+    source, build, assets, deps, out = (Path(a).resolve() for a in sys.argv[1:])
+    version = (build / "windows" / "version.txt").read_text().strip()
+    name = f"orvane-{version}-windows-x64"
+    folder = out / name
+    stage(source, build, assets, deps, folder)
+    write_zip(folder, out / f"{name}.zip")
+    (out / "uninstall-files.nsh").write_text(uninstall_list(folder), encoding="utf-8")
+    print(out / f"{name}.zip")
+
+
+if __name__ == "__main__":
+    main()
