@@ -11,6 +11,8 @@ from pathlib import Path
 from PIL import Image, ImageChops, ImageStat
 
 PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
+# The one line a program prints when it finds no audio device.
+NO_SOUND_NOTICE = "runs without sound"
 
 
 class Screen:

@@ -8,11 +8,9 @@ import time
 from pathlib import Path
 
 from harness import Program, Screen, check, mean_difference, finger_tap
+from view_points import MENU, PLAY
 
 build = Path(sys.argv[1])
-
-MENU_BUTTON = (1200, 75)   # the in-play menu button
-PLAY_BUTTON = (628, 490)
 
 
 def tap_until_changed(screen, x, y, box, name):
@@ -39,7 +37,7 @@ with Screen(1280, 720) as screen:
         wid = screen.xdotool("search", "--sync", "--name", "^Orvane$").split()[0]
         buttons = (480, 460, 800, 700)
         check(tap_until_changed(screen, 900, 300, buttons, "title"), "a tap on the title opens the menu")
-        check(tap_until_changed(screen, *PLAY_BUTTON, buttons, "menu"), "a tap on play starts play")
+        check(tap_until_changed(screen, *PLAY, buttons, "menu"), "a tap on play starts play")
         time.sleep(1)
         check(game.running(), "the program is playing")
 
@@ -59,7 +57,7 @@ with Screen(1280, 720) as screen:
         first = screen.screenshot("play-1").crop(box)
         time.sleep(0.5)
         second = screen.screenshot("play-2").crop(box)
-        finger_tap(screen, *MENU_BUTTON)
+        finger_tap(screen, *MENU)
         paused = screen.screenshot("paused").crop(box)
         motion = mean_difference(first, second)
         change = mean_difference(second, paused)

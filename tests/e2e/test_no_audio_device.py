@@ -7,11 +7,10 @@ import sys
 import time
 from pathlib import Path
 
-from harness import Program, Screen, check
+from harness import NO_SOUND_NOTICE, Program, Screen, check
+from view_points import PLAY
 
-NOTICE = "runs without sound"
 MAX_LOG_BYTES = 8 * 1024
-PLAY_BUTTON = (628, 490)        # on the main menu, in the 1280x720 view
 VIEW = (1280, 720)
 
 
@@ -73,7 +72,7 @@ with Screen(1600, 1000) as screen:
 
         click(640, 360)                 # the title goes to the main menu
         time.sleep(1)
-        click(*PLAY_BUTTON)             # a button click plays its sound
+        click(*PLAY)             # a button click plays its sound
         time.sleep(2)
         # In play: pull the head back and let go, a few times; each pull and
         # release plays effects.
@@ -96,8 +95,8 @@ with Screen(1600, 1000) as screen:
         log = game.output()
         size = len(log.encode())
         check(size < MAX_LOG_BYTES, f"the output stays small ({size} bytes)")
-        check(log.count(NOTICE) == 1,
-              f"says once that it runs without sound ({log.count(NOTICE)} times)")
+        check(log.count(NO_SOUND_NOTICE) == 1,
+              f"says once that it runs without sound ({log.count(NO_SOUND_NOTICE)} times)")
         check("OpenAL" not in log, "no failing OpenAL call is reported")
     finally:
         game.stop()

@@ -7,14 +7,11 @@ from pathlib import Path
 
 from harness import (MATCH_LIMIT, Program, Screen, Walk, check, expect_picture, picture,
                      picture_difference, view_to_pixels)
+from view_points import EXIT_YES, MENU, MENU_YES, PLAY, PROMPT, QUIT, QUIT_TO_MENU
 
 build = Path(sys.argv[1])
 assets = build / "Assets"
 
-PLAY, MENU = (628, 490), (1200, 75)
-QUIT_TO_MENU, MENU_YES = (628, 421), (580, 375)
-QUIT, EXIT_YES = (626, 670), (580, 620)
-PROMPT = (640, 690)
 
 play_cell = picture(assets, "MainMenu/playButton.png", 0)
 menu_cell = picture(assets, "Buttons/menubutton.png", 0)

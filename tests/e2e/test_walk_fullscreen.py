@@ -9,22 +9,14 @@ from pathlib import Path
 
 from harness import (MATCH_LIMIT, Program, Screen, Walk, cell_box, check, expect_picture,
                      picture, picture_difference, region_difference, shows)
+from view_points import (BACK, CENTRE, CREDITS, DONE, EXIT_NO, EXIT_YES, INSTRUCTIONS, MENU,
+                         MENU_NO, MENU_YES, MUSIC_DOWN, MUSIC_NUMBER, MUSIC_UP, MUTE, NEXT_PAGE,
+                         OPTIONS, PLAY, PREVIOUS_PAGE, PROMPT, QUIT, QUIT_TO_MENU,
+                         SOUND_DOWN, SOUND_NUMBER, SOUND_UP)
 
 build = Path(sys.argv[1])
 assets = build / "Assets"
 
-# Where things are, in view units.
-PLAY, INSTRUCTIONS, CREDITS, QUIT = (628, 490), (650, 550), (625, 605), (626, 670)
-MENU, MUTE = (1200, 75), (1070, 75)
-RESUME, OPTIONS, QUIT_TO_MENU = (628, 331), (628, 391), (628, 421)
-MENU_YES, MENU_NO = (580, 375), (687, 375)
-EXIT_YES, EXIT_NO = (580, 620), (687, 620)
-DONE, MUSIC_UP, MUSIC_DOWN = (620, 440), (748, 323), (667, 323)
-SOUND_UP, SOUND_DOWN = (748, 378), (667, 378)
-BACK, NEXT_PAGE, PREVIOUS_PAGE = (100, 600), (1225, 665), (50, 665)
-CENTRE, PROMPT = (640, 360), (640, 690)
-MUSIC_NUMBER = (684, 306, 731, 340)  # between music down and up
-SOUND_NUMBER = (684, 361, 731, 395)
 
 main_menu_buttons = [("play", "MainMenu/playButton.png", PLAY),
                      ("instructions", "MainMenu/instructionsButton.png", INSTRUCTIONS),

@@ -9,17 +9,12 @@ from pathlib import Path
 
 from harness import (MATCH_LIMIT, Program, Screen, Walk, check, expect_picture, picture,
                      picture_difference, read_wav, region_difference, block_rms, shows)
+from view_points import (CENTRE, DONE, EXIT_YES, INSTRUCTIONS, MENU, MENU_YES, MUSIC_DOWN,
+                         MUSIC_NUMBER, MUTE, OPTIONS, PLAY, PROMPT, QUIT, QUIT_TO_MENU)
 
 build = Path(sys.argv[1])
 assets = build / "Assets"
 
-PLAY, INSTRUCTIONS, QUIT = (628, 490), (650, 550), (626, 670)
-MENU, MUTE = (1200, 75), (1070, 75)
-OPTIONS, QUIT_TO_MENU = (628, 391), (628, 421)
-MENU_YES, EXIT_YES = (580, 375), (580, 620)
-DONE, MUSIC_DOWN = (620, 440), (667, 323)
-CENTRE, PROMPT = (640, 360), (640, 690)
-MUSIC_NUMBER = (684, 306, 731, 340)
 NORMAL, LIT, PRESSED = 0, 1, 2  # cells of a button picture
 CELL_LIMIT = 4.0
 

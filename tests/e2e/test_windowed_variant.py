@@ -5,10 +5,10 @@ import time
 from pathlib import Path
 
 from harness import MATCH_LIMIT, Program, Screen, Walk, check, expect_picture, picture, picture_difference, shows
+from view_points import PLAY, PROMPT
 
 build = Path(sys.argv[1])
 assets = build / "Assets"
-PLAY, PROMPT = (628, 490), (640, 690)
 
 with Screen(1600, 1000) as screen:
     game = Program(screen, build, "pelikorn-1280x720")

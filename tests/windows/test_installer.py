@@ -13,12 +13,12 @@ from pathlib import Path
 from wine import Prefix, WineProgram
 from harness import (MATCH_LIMIT, Screen, check, check_title_fills_screen, picture,
                      picture_difference)
+from view_points import PROMPT
 
 release = Path(sys.argv[1]).resolve()
 INSTALL_DIR = "C:\\Spiele \u00e4 Orvane"
 MENU = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Orvane"
 UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Orvane"
-PROMPT = (640, 690)
 UNINSTALLER_COPY = re.compile(r"users/[^/]+/Temp/~nsu\d*\.tmp(/Un\.exe)?")
 
 setups = sorted(release.glob("orvane-*-windows-x64-setup.exe"))

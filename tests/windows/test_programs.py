@@ -16,14 +16,12 @@ import zipfile
 from pathlib import Path
 
 from wine import Prefix, WineProgram
-from harness import (MATCH_LIMIT, Program, Screen, Walk, check, check_title_fills_screen,
-                     expect_picture, mean_difference, picture, picture_difference, shows)
+from harness import (MATCH_LIMIT, NO_SOUND_NOTICE, PROGRAMS, Program, Screen, Walk, check,
+                     check_title_fills_screen, expect_picture, mean_difference, picture,
+                     picture_difference, shows)
+from view_points import EXIT_YES, PLAY, PROMPT, QUIT
 
 release, linux_build = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
-PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
-# Places in the 1280x720 view, as the mouse walk uses them.
-PLAY, QUIT, EXIT_YES, PROMPT = (628, 490), (626, 670), (580, 620), (640, 690)
-NO_SOUND_NOTICE = "runs without sound"
 
 archives = sorted(release.glob("orvane-*-windows-x64.zip"))
 check(len(archives) == 1, f"one Windows zip in {release}: {[a.name for a in archives]}")
