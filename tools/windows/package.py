@@ -16,6 +16,7 @@ import shutil
 import sys
 import zipfile
 from pathlib import Path
+from types import SimpleNamespace
 
 PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
 # The runtimes linked into every .exe and into OpenAL32.dll, as Debian ships them.
@@ -25,6 +26,7 @@ RUNTIME_LICENCES = {
 }
 ZIP_TIME = (2026, 1, 1, 0, 0, 0)
 
+# Filled in from sources.txt, which pins every library.
 NOTICES = """\
 Third-party software in this folder, and where each comes from
 ===============================================================
@@ -34,22 +36,22 @@ below, unchanged but for the build patch in tools/windows/patches of the
 Orvane source tree.
 
 pelikorn*.exe (linked in statically):
-- SFML 2.5.1 (Debian source package libsfml 2.5.1+dfsg-2), zlib licence:
+- SFML {libsfml.upstream} (Debian source package libsfml {libsfml.debian}), zlib licence:
   sfml.txt
-- FreeType 2.12.1 (freetype 2.12.1+dfsg-5+deb12u4), FreeType Licence:
+- FreeType {freetype.upstream} (freetype {freetype.debian}), FreeType Licence:
   freetype.txt. Portions of this software are copyright (c) 2022 The
   FreeType Project (https://freetype.org). All rights reserved.
-- libogg 1.3.5 (libogg 1.3.5-3), BSD-style: libogg.txt
-- libvorbis 1.3.7 (libvorbis 1.3.7-1), BSD-style: libvorbis.txt
-- libFLAC 1.4.2 (flac 1.4.2+ds-2), BSD-style: flac.txt
+- libogg {libogg.upstream} (libogg {libogg.debian}), BSD-style: libogg.txt
+- libvorbis {libvorbis.upstream} (libvorbis {libvorbis.debian}), BSD-style: libvorbis.txt
+- libFLAC {flac.upstream} (flac {flac.debian}), BSD-style: flac.txt
 - The MinGW-w64 C runtime and winpthreads (mingw-w64 10.0.0) and the GCC 12
   runtime libraries (libstdc++, libgcc, under the GCC Runtime Library
   Exception): mingw-w64-runtime.txt, gcc-runtime.txt
 
 OpenAL32.dll:
-- OpenAL Soft 1.24.2 (openal-soft 1:1.24.2-1 from Debian 13), GNU LGPL 2.1
+- OpenAL Soft {openal_soft.upstream} (openal-soft {openal_soft.debian} from Debian {openal_soft.suite}), GNU LGPL 2.1
   or later: openal-soft.txt. Its complete source is
-  openal-soft_1.24.2.orig.tar.gz beside this file; it was built as a DLL so
+  {openal_soft.tarball} beside this file; it was built as a DLL so
   that you can replace it with your own build.
 
 Assets (the game's own pictures, sounds and music are CC BY 4.0, see
@@ -59,6 +61,19 @@ Assets/Licenses/CC-BY-4.0.txt):
 - The music is rendered with the FluidR3 General MIDI soundfont (MIT):
   Assets/Licenses/FluidR3_GM.txt
 """
+
+
+def pinned_sources() -> dict:
+    """sources.txt beside this script: each library's Debian and upstream version."""
+    sources = {}
+    for line in (Path(__file__).parent / "sources.txt").read_text().splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        package, debian, suite, tarball, _sha256 = line.split()
+        upstream = debian.split(":")[-1].rsplit("-", 1)[0].split("+")[0]
+        sources[package.replace("-", "_")] = SimpleNamespace(
+            debian=debian, suite=suite, tarball=tarball, upstream=upstream)
+    return sources
 
 
 def crlf(text: str) -> bytes:
@@ -87,7 +102,7 @@ def stage(source: Path, build: Path, assets: Path, deps: Path, folder: Path):
     (folder / "LICENSE.txt").write_bytes(crlf((source / "LICENSE").read_text()))
     licences = folder / "Licenses"
     licences.mkdir()
-    (licences / "NOTICES.txt").write_bytes(crlf(NOTICES))
+    (licences / "NOTICES.txt").write_bytes(crlf(NOTICES.format(**pinned_sources())))
     for path in sorted((deps / "licenses").iterdir()):
         if path.suffix == ".txt":
             (licences / path.name).write_bytes(crlf(path.read_text(errors="replace")))
