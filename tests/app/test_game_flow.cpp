@@ -277,8 +277,8 @@ TEST_F(Flow, AnEmptyNestEndsTheYearAndATapBringsSixEggs) {
     t.frame();
     ASSERT_EQ(g.state, GameState::YearCompleted);
     EXPECT_EQ(g.yearsPassed, 1);
-    EXPECT_EQ(g.difficultyYears, 1.f);
-    EXPECT_EQ(enemy.difficulty, 1.f);
+    EXPECT_EQ(g.difficultyYears(), 1.f);
+    EXPECT_EQ(enemy.difficulty(), 1.f);
     EXPECT_EQ(enemy.state, EnemyState::Away);
 
     // Everything but the colony stands still on the year-completed screen.
