@@ -116,6 +116,16 @@ def highpass(cut, order=2):
     return lambda f: 1.0 / np.sqrt(1.0 + (cut / np.maximum(f, 1e-3)) ** (2 * order))
 
 
+def peak_normalised(x):
+    """x scaled to a peak of 1; silence stays silent."""
+    return x / (np.max(np.abs(x)) + 1e-12)
+
+
+def noise_burst(rng, t, tau, gain_fn):
+    """White noise dying away with time constant tau, filtered, at a peak of 1."""
+    return peak_normalised(spectral_filter(rng.standard_normal(len(t)) * np.exp(-t / tau), gain_fn))
+
+
 def shaped_noise(rng, duration, gain_fn, frame=512, hop=128):
     """Noise whose spectrum changes over time: gain_fn(t, f) gives the level
     of frequency f at time t (both numpy arrays, t a column)."""
@@ -205,7 +215,7 @@ def splash_sound(seed, duration, body_centre, body_fall, body_tau, impact_level,
     body = shaped_noise(rng, duration, spray)
     impact = white(rng, duration) * np.exp(-t / 0.018)
     impact = spectral_filter(impact, lambda f: lowpass(7000.0)(f) * highpass(250.0)(f))
-    impact /= np.max(np.abs(impact)) + 1e-12
+    impact = peak_normalised(impact)
     parts = [(0.0, body * 0.6), (0.0, impact * impact_level)]
     for _ in range(drops):
         start = drop_span * rng.beta(1.3, 2.2)
@@ -234,7 +244,7 @@ def croak(rng, duration, pitch_points, formant_set, attack=0.01, tau=None,
     if trill_depth:
         f = f * (1.0 + trill_depth * np.sin(TAU * trill_rate * t))
     voice = harmonic(f, saw_weights(n_harm, tilt), formants(formant_set))
-    voice /= np.max(np.abs(voice)) + 1e-12
+    voice = peak_normalised(voice)
     breath = spectral_filter(rng.standard_normal(n),
                              lambda fr: formants(formant_set)(0, fr) * highpass(400.0)(fr))
     breath /= np.std(breath) + 1e-12
@@ -256,7 +266,7 @@ def tick(rng, level, centre, length=0.004, ring=0.012):
     burst = spectral_filter(burst, lambda f: highpass(900.0)(f) * lowpass(9000.0)(f))
     ring_tone = np.sin(TAU * centre * t + rng.uniform(0, TAU)) * np.exp(-t / ring) * 0.6
     ring_tone *= np.minimum(1.0, t / 0.0005)
-    return level * (burst / (np.max(np.abs(burst)) + 1e-12) + ring_tone)
+    return level * (peak_normalised(burst) + ring_tone)
 
 
 # ----------------------------------------------------------------------------
@@ -270,8 +280,7 @@ def make_pop(seed):
     f = curve(d, [(0, 1500), (0.012, 900), (d, 620)], "exp")
     tone = harmonic(f, [1.0, 0.25, 0.08]) * np.exp(-t / 0.013)
     rng = np.random.default_rng(seed)
-    click = spectral_filter(rng.standard_normal(len(t)) * np.exp(-t / 0.0012), highpass(1500.0))
-    click /= np.max(np.abs(click)) + 1e-12
+    click = noise_burst(rng, t, 0.0012, highpass(1500.0))
     return tone + 0.35 * click
 
 
@@ -282,8 +291,7 @@ def make_pop2(seed):
     t = secs(samples(d))
     f = curve(d, [(0, 1100), (0.03, 520), (d, 380)], "exp")
     tone = harmonic(f, [1.0, 0.35, 0.1]) * np.exp(-t / 0.028)
-    puff = spectral_filter(rng.standard_normal(len(t)) * np.exp(-t / 0.006), bandpass(1800.0, 1200.0))
-    puff /= np.max(np.abs(puff)) + 1e-12
+    puff = noise_burst(rng, t, 0.006, bandpass(1800.0, 1200.0))
     return tone + 0.45 * puff
 
 
@@ -294,8 +302,7 @@ def make_pop3(seed):
     t = secs(samples(d))
     f = curve(d, [(0, 700), (0.05, 1500), (d, 1700)], "exp")
     tone = harmonic(f, [1.0, 0.12]) * np.minimum(1.0, t / 0.0008) * np.exp(-t / 0.022)
-    click = spectral_filter(rng.standard_normal(len(t)) * np.exp(-t / 0.001), highpass(2500.0))
-    click /= np.max(np.abs(click)) + 1e-12
+    click = noise_burst(rng, t, 0.001, highpass(2500.0))
     return tone + 0.25 * click
 
 
@@ -304,9 +311,7 @@ def make_button(seed):
     rng = np.random.default_rng(seed)
     d = 0.055
     t = secs(samples(d))
-    snap = spectral_filter(rng.standard_normal(len(t)) * np.exp(-t / 0.0015),
-                           lambda f: highpass(1200.0)(f) * lowpass(8000.0)(f))
-    snap /= np.max(np.abs(snap)) + 1e-12
+    snap = noise_burst(rng, t, 0.0015, lambda f: highpass(1200.0)(f) * lowpass(8000.0)(f))
     body = np.sin(TAU * 2300.0 * t) * np.exp(-t / 0.006) * 0.6
     thock = np.sin(TAU * 650.0 * t) * np.exp(-t / 0.012) * 0.5
     return snap + body + thock
@@ -329,10 +334,9 @@ def make_bojoing(seed):
     wobble = 1.0 + 0.22 * np.exp(-t / 0.16) * np.sin(TAU * 16.0 * t)
     f = base * wobble
     twang = harmonic(f, saw_weights(14, 1.2), formants([(1200, 500, 1.0), (2600, 700, 0.5)]))
-    twang /= np.max(np.abs(twang)) + 1e-12
+    twang = peak_normalised(twang)
     metal = (np.sin(phase_of(f * 2.76)) * 0.3 + np.sin(phase_of(f * 5.4)) * 0.15) * np.exp(-t / 0.08)
-    pluck = spectral_filter(rng.standard_normal(len(t)) * np.exp(-t / 0.004), highpass(1000.0))
-    pluck /= np.max(np.abs(pluck)) + 1e-12
+    pluck = noise_burst(rng, t, 0.004, highpass(1000.0))
     return (twang + metal) * decay_env(d, 0.001, 0.2) + 0.3 * pluck
 
 
@@ -358,7 +362,7 @@ def make_rubber(seed, d, pitch_points, formant_set, creak_points):
     creak_f = curve(d, creak_points, "exp") * (1.0 + 0.06 * wander)
     # the creak: a pulse train of stick-slip events through the band's resonances
     creak = harmonic(creak_f, saw_weights(60, 0.6), formants(formant_set))
-    creak /= np.max(np.abs(creak)) + 1e-12
+    creak = peak_normalised(creak)
     # the tightening band itself: a tone that rises with the tension
     tension = harmonic(f, [1.0, 0.5, 0.3, 0.15]) * 0.45
     rub = shaped_noise(rng, d, lambda tt, fr: bandpass(2500.0, 1500.0)(fr) * (0.4 + tt * 0))
@@ -423,7 +427,7 @@ def make_vihainen(seed):
         start += 0.085
     out = place(start + 0.02, parts)
     hiss = spectral_filter(white(rng, start + 0.02), bandpass(3500.0, 1500.0))
-    hiss /= np.max(np.abs(hiss)) + 1e-12
+    hiss = peak_normalised(hiss)
     env = np.abs(out)
     env = spectral_filter(env, lowpass(60.0, 1))
     return out + 0.5 * hiss * np.clip(env, 0, None)
@@ -475,8 +479,7 @@ def make_maisk(seed, d, thump_f, squelch_centre, drops, heavy):
     wet = shaped_noise(rng, d, squelch)
     # wobbly, gurgling amplitude makes the noise sound wet rather than hissy
     wet *= 1.0 + 0.6 * np.sin(TAU * 38.0 * t + 2.0 * np.sin(TAU * 9.0 * t))
-    smack = spectral_filter(rng.standard_normal(len(t)) * np.exp(-t / 0.004), lowpass(5000.0))
-    smack /= np.max(np.abs(smack)) + 1e-12
+    smack = noise_burst(rng, t, 0.004, lowpass(5000.0))
     parts = [(0.0, thump * 0.9 + wet * 0.35 + smack * 0.6)]
     for _ in range(drops):
         parts.append((rng.uniform(0.04, d * 0.6), droplet(rng, rng.uniform(500, 1400)) * rng.uniform(0.15, 0.35)))
@@ -519,7 +522,7 @@ def make_kuoriutuminen_kaksi(seed):
         parts.append((s, tick(rng, rng.uniform(0.5, 1.0), rng.uniform(1800, 5000), length=0.006)))
     bang = spectral_filter(white(rng, 0.06) * np.exp(-secs(samples(0.06)) / 0.012),
                            lambda f: bandpass(1800.0, 1500.0)(f))
-    bang /= np.max(np.abs(bang)) + 1e-12
+    bang = peak_normalised(bang)
     parts.append((0.0, 0.8 * bang))
     for i in range(9):                        # pieces landing in the nest
         s = 0.12 + 0.05 * i + rng.uniform(-0.015, 0.015)

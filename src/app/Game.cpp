@@ -147,7 +147,6 @@ void Game::startNewGame() {
     userInterface->reset();
     playerBird->reset();
     gameOverTimer = 0.f;
-    difficultyYears = 0.f;
     yearsPassed = 0;
 }
 
@@ -211,11 +210,9 @@ void Game::updatePlaying(float dt) {
 
 void Game::endYear() {
     yearsPassed += 1;
-    difficultyYears += 1.f;
     userInterface->yearSignX = UserInterface::YearSignEntryX;
     state = GameState::YearCompleted;
     enemyBird->reset();
-    enemyBird->difficulty = difficultyYears;
 }
 
 void Game::takeStolenEgg() {

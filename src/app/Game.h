@@ -55,8 +55,10 @@ public:
     bool muted = false;
     int tutorialPage = 1;
     float gameOverTimer = 0.f;
+    // The one count of completed years; the points and the enemy's speed
+    // read it through difficultyYears().
     int yearsPassed = 0;
-    float difficultyYears = 0.f;
+    float difficultyYears() const { return static_cast<float>(yearsPassed); }
     sf::Font regularFont;
     sf::Font boldFont;
     std::unique_ptr<PointerInput> pointer;

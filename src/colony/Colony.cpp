@@ -55,12 +55,8 @@ Hatchling::Hatchling(Colony& colony, HitBoxRegistry& hitBoxes, const TextureHand
     bodyAnimation.entity = &body;
     bodyAnimation.frameWidth = BodyFrameSize;
     bodyAnimation.frameHeight = BodyFrameSize;
-    bodyAnimation.fps = 0.f;
     bodyAnimation.loop = true;
-    bodyAnimation.firstFrame = RestFrame;
-    bodyAnimation.frameCount = 2;
-    bodyAnimation.frame = RestFrame;
-    bodyAnimation.applyFrame();
+    bodyAnimation.play(RestFrame, 2, 0.f);
     // From the frame size: a missing sheet leaves an empty rectangle.
     body.sprite.setOrigin(BodyFrameSize / 2.f, BodyFrameSize / 2.f);
     body.sprite.setScale(BodyScale, BodyScale);
@@ -72,12 +68,8 @@ Hatchling::Hatchling(Colony& colony, HitBoxRegistry& hitBoxes, const TextureHand
     growAnimation.entity = &grownBird;
     growAnimation.frameWidth = GrownFrameWidth;
     growAnimation.frameHeight = GrownFrameHeight;
-    growAnimation.fps = 7.f;
     growAnimation.loop = true;
-    growAnimation.firstFrame = 0;
-    growAnimation.frameCount = 1;
-    growAnimation.frame = 0;
-    growAnimation.applyFrame();
+    growAnimation.play(0, 1, 7.f);
     grownBird.sprite.setScale(growScale, growScale);
     grownBird.sprite.setOrigin(GrownFrameWidth / 2.f, kGrownOriginY);
     grownBird.layer = layers::GrownBird;
@@ -91,13 +83,7 @@ void Hatchling::placeAt(sf::Vector2f slotPosition) {
     hitBox.position = position;
 }
 
-void Hatchling::showBodyFrame(int first, int count) {
-    bodyAnimation.elapsed = 0.f;
-    bodyAnimation.firstFrame = first;
-    bodyAnimation.frame = first;
-    bodyAnimation.frameCount = count;
-    bodyAnimation.applyFrame();
-}
+void Hatchling::showBodyFrame(int first, int count) { bodyAnimation.play(first, count); }
 
 void Hatchling::hatch() {
     present = true;
@@ -140,11 +126,7 @@ void Hatchling::update(float dt) {
         case HatchlingState::FlyingAway: updateFlight(); break;
         case HatchlingState::Departed:
             if (stateTimer > 0.f) {
-                growAnimation.elapsed = 0.f;
-                growAnimation.firstFrame = 0;
-                growAnimation.frame = 0;
-                growAnimation.frameCount = 1;
-                growAnimation.applyFrame();
+                growAnimation.play(0, 1);
                 grownBird.sprite.setScale(growScale, growScale);
                 state = HatchlingState::InNest;
                 food = 0.f;
@@ -191,12 +173,7 @@ void Hatchling::growUp() {
     present = false;
     busy = true;
     hitBox.active = false;
-    growAnimation.fps = kGrowFramesPerSecond;
-    growAnimation.elapsed = 0.f;
-    growAnimation.firstFrame = 0;
-    growAnimation.frame = 0;
-    growAnimation.frameCount = kGrowFrameCount;
-    growAnimation.applyFrame();
+    growAnimation.play(0, kGrowFrameCount, kGrowFramesPerSecond);
     state = HatchlingState::GrowingUp;
     showBodyFrame(RestFrame, 1);
 }
@@ -274,12 +251,8 @@ Colony::Colony(HitBoxRegistry& hitBoxes, UserInterface& ui, ParticleSystem& part
     hatchAnimation.entity = &hatchSpot;
     hatchAnimation.frameWidth = EggFrameSize;
     hatchAnimation.frameHeight = EggFrameSize;
-    hatchAnimation.fps = kSpotFramesPerSecond;
     hatchAnimation.loop = true;
-    hatchAnimation.firstFrame = 0;
-    hatchAnimation.frameCount = kCrackingFrameCount;
-    hatchAnimation.frame = 0;
-    hatchAnimation.applyFrame();
+    hatchAnimation.play(0, kCrackingFrameCount, kSpotFramesPerSecond);
     hatchSpot.layer = layers::HatchSpotBase;
     hatchSpot.sprite.setPosition(eggStart);
     hatchSpot.sprite.setOrigin(EggFrameSize / 2.f, EggFrameSize / 2.f);
@@ -327,13 +300,7 @@ void Colony::reset() {
     eggsRemaining = countEggs();
 }
 
-void Colony::showSpotFrame(int frame) {
-    hatchAnimation.elapsed = 0.f;
-    hatchAnimation.firstFrame = frame;
-    hatchAnimation.frame = frame;
-    hatchAnimation.frameCount = 1;
-    hatchAnimation.applyFrame();
-}
+void Colony::showSpotFrame(int frame) { hatchAnimation.play(frame, 1); }
 
 void Colony::addEgg() {
     if (hatchAnimation.frame == EmptySpotFrame) {

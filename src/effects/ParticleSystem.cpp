@@ -39,7 +39,6 @@ const sf::Vector2f kFeatherScale{0.6f, 0.6f};
 const sf::Color kTintedFeather{140, 182, 123};
 const sf::Color kWhiteFeather{255, 255, 255};
 
-// rand() % range / divisor: the game's way of drawing a number.
 sf::Uint8 channel(float value) { return static_cast<sf::Uint8>(std::clamp(value, 0.f, 255.f)); }
 
 float drawFeatherLifetime() { return kFeatherLongestLife - randomStep(300, 100.f); }
@@ -72,13 +71,8 @@ splashParticle::splashParticle(const TextureHandle& sheet, sf::Vector2f position
     animation.entity = &entity;
     animation.frameWidth = FrameWidth;
     animation.frameHeight = FrameHeight;
-    animation.firstFrame = 0;
-    animation.frameCount = FrameCount;
     animation.loop = false;
-    animation.fps = kSplashFramesPerSecond / lifetime;
-    animation.elapsed = 0.f;
-    animation.frame = 0;
-    animation.applyFrame();
+    animation.play(0, FrameCount, kSplashFramesPerSecond / lifetime);
     entity.sprite.setOrigin(entity.localSize() / 2.f);
     entity.sprite.setColor(kSplashColour);
     // Thrown towards the right: mirrored.

@@ -81,7 +81,7 @@ EnemyBird::EnemyBird(HitBoxRegistry& hitBoxes, ParticleSystem& particles, UserIn
 }
 
 void EnemyBird::update(float dt) {
-    const float step = dt * (1.f + difficulty * kSpeedUpPerYear);
+    const float step = dt * yearFactor();
     animation.update(step);
     phase += kPhaseRate * step;
     switch (state) {
@@ -104,7 +104,7 @@ void EnemyBird::sway() { birdSprite.sprite.setRotation(kSwayDegrees * std::sin(k
 
 void EnemyBird::updateHovering(float step) {
     // The year factor applies twice: to the step and to the rate.
-    dive += (1.f + difficulty * kSpeedUpPerYear) * kSinkRate * step;
+    dive += yearFactor() * kSinkRate * step;
     if (dive >= DiveBottom) {
         dive = DiveBottom;
         if (std::sin(phase) > kSwoopWindowSine && std::sin(2.f * phase) < 0.f && mayAttack) {
@@ -215,23 +215,25 @@ void EnemyBird::reset() {
     carryingEgg = false;
     mayAttack = true;
     timer = -static_cast<float>(std::rand() % kResetWaitSpread);
-    difficulty = 0.f;
 }
 
+float EnemyBird::difficulty() const { return ui.completedYears(); }
+
+float EnemyBird::yearFactor() const { return 1.f + difficulty() * kSpeedUpPerYear; }
+
 void EnemyBird::hitByItem(float valueSign, float vx, float vy) {
-    const float yearFactor = 1.f + ui.completedYears() * kSpeedUpPerYear;
     if (valueSign <= 0.f) {
         // A broken velocity would carry NaN into the fall.
         velocity = {std::isfinite(vx) ? vx : 0.f, std::isfinite(vy) ? vy : 0.f};
         state = EnemyState::Knocked;
         animation.play(kKnockedFrame, kFramesPerPose, kFastFramesPerSecond);
         hitBox.active = false;
-        changeScore(kKnockPoints * yearFactor);
+        changeScore(kKnockPoints * yearFactor());
     } else {
         animation.play(kEatingFrame, kFramesPerPose, kFastFramesPerSecond);
         // The entering bird only changes its frames and flies on.
         if (state != EnemyState::Entering) state = EnemyState::Eating;
-        changeScore(kFoodPoints * yearFactor);
+        changeScore(kFoodPoints * yearFactor());
     }
 }
 

@@ -46,7 +46,8 @@ public:
     bool grabbedEgg = false;  // set in the update that grabs; the game clears it
     bool carryingEgg = false;
     bool mayAttack = true;
-    float difficulty = 0.f;  // completed years
+    // Completed years, read from the game's own count.
+    float difficulty() const;
 
     const sf::Vector2f home{250.f, 250.f};
     sf::Vector2f position;
@@ -78,6 +79,8 @@ private:
     void enter();
     void showFlying();
     void changeScore(float amount);
+    // 10 % faster for every completed year.
+    float yearFactor() const;
 
     ParticleSystem& particles;
     UserInterface& ui;

@@ -98,12 +98,8 @@ void Item::start(const ItemKind& itemKind, const TextureHandle& sheet, float x, 
     animation.frameWidth = FrameSize;
     animation.frameHeight = FrameSize;
     animation.loop = true;
-    animation.frameCount = 2;
-    animation.firstFrame = 3 * itemKind.index;
-    animation.frame = animation.firstFrame;
-    animation.elapsed = 0.f;
-    animation.fps = randomStep(100, 100.f) + vectorLength(velocity) * itemKind.driftSpeed / 100.f;
-    animation.applyFrame();
+    animation.play(3 * itemKind.index, 2,
+                   randomStep(100, 100.f) + vectorLength(velocity) * itemKind.driftSpeed / 100.f);
 
     sprite.setPosition(x, y);
     const float half = FrameSize / 2.f;
@@ -162,7 +158,7 @@ bool Item::update(float dt) {
                 const float fraction = randomStep(100, 1.f) + 1.f;
                 velocity = length > 0.f ? velocity / length * fraction / 100.f : sf::Vector2f{0.f, 0.f};
                 state = ItemState::Floating;
-                animation.play(3 * kind->index, 2, animation.fps);
+                animation.play(3 * kind->index, 2);
                 sprite.sprite.setColor({kWaterTint.r, kWaterTint.g, kWaterTint.b, alphaOf(kind->opacity)});
             }
             break;
@@ -258,7 +254,7 @@ bool ItemField::stepItem(int index, float dt) {
         }
         case ItemState::Caught:
             item.position = beakPoint;
-            item.animation.play(3 * kind.index + 2, 1, item.animation.fps);
+            item.animation.play(3 * kind.index + 2, 1);
             item.sprite.setPosition(item.position.x, item.position.y);
             if (bird.state == PlayerState::Idle) item.state = ItemState::Held;
             break;

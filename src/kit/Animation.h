@@ -27,4 +27,6 @@ struct Animation {
 
     // Switches to another sequence and shows its first frame.
     void play(int first, int count, float framesPerSecond);
+    // The same, at the current rate.
+    void play(int first, int count) { play(first, count, fps); }
 };

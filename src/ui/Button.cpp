@@ -26,13 +26,8 @@ void Button::setPicture(const TextureHandle& picture) {
     // nothing and no pointer can lie in it (the animation guards the 0 width).
     animation.frameWidth = static_cast<int>(size.x) / kCellsPerRow;
     animation.frameHeight = static_cast<int>(size.y) / kCellsPerRow;
-    animation.firstFrame = 0;
-    animation.frameCount = 1;
-    animation.fps = 0.f;
     animation.loop = true;
-    animation.frame = 0;
-    animation.elapsed = 0.f;
-    animation.applyFrame();
+    animation.play(0, 1, 0.f);
     entity.setPosition(position.x, position.y);
     entity.sprite.setOrigin(entity.localSize() / 2.f);
     entity.sprite.setScale(1.f, 1.f);
@@ -48,12 +43,7 @@ bool Button::containsPointer() const {
 }
 
 void Button::showCell(int cell) {
-    animation.fps = kCellSwitchFps;
-    animation.firstFrame = cell;
-    animation.frame = cell;
-    animation.frameCount = 0;
-    animation.elapsed = 0.f;
-    animation.applyFrame();
+    animation.play(cell, 0, kCellSwitchFps);
 }
 
 bool Button::isHit() {

@@ -207,7 +207,7 @@ void UserInterface::reset() {
 }
 
 void UserInterface::addPoints(float amount, bool countsAsMistake, float x, float y) {
-    const float points = (game.difficultyYears / kYearBonus + 1.f) * amount;
+    const float points = (completedYears() / kYearBonus + 1.f) * amount;
     score += points;
     particles.spawnScore(points, x, y);
     if (score < 0.f) score = 0.f;
@@ -217,7 +217,7 @@ void UserInterface::addPoints(float amount, bool countsAsMistake, float x, float
     }
 }
 
-float UserInterface::completedYears() const { return game.difficultyYears; }
+float UserInterface::completedYears() const { return game.difficultyYears(); }
 
 void UserInterface::refreshMistakeMarks() {
     for (std::size_t i = 0; i < mistakeMarks.size(); ++i)

@@ -111,14 +111,13 @@ TEST(Game, StartNewGameResetsTheCountersButNotStateMuteOrPage) {
     g.tutorialPage = 4;
     g.gameOverTimer = 2.f;
     g.yearsPassed = 3;
-    g.difficultyYears = 3.f;
     g.startNewGame();
     EXPECT_EQ(g.state, GameState::Paused);
     EXPECT_TRUE(g.muted);
     EXPECT_EQ(g.tutorialPage, 4);
     EXPECT_EQ(g.gameOverTimer, 0.f);
     EXPECT_EQ(g.yearsPassed, 0);
-    EXPECT_EQ(g.difficultyYears, 0.f);
+    EXPECT_EQ(g.difficultyYears(), 0.f);
 }
 
 TEST(Game, AnEmptyAssetFolderStillLoadsAndRuns) {

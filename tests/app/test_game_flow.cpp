@@ -277,8 +277,8 @@ TEST_F(Flow, AnEmptyNestEndsTheYearAndATapBringsSixEggs) {
     t.frame();
     ASSERT_EQ(g.state, GameState::YearCompleted);
     EXPECT_EQ(g.yearsPassed, 1);
-    EXPECT_EQ(g.difficultyYears, 1.f);
-    EXPECT_EQ(enemy.difficulty, 1.f);
+    EXPECT_EQ(g.difficultyYears(), 1.f);
+    EXPECT_EQ(enemy.difficulty(), 1.f);
     EXPECT_EQ(enemy.state, EnemyState::Away);
 
     // Everything but the colony stands still on the year-completed screen.
@@ -393,6 +393,14 @@ struct MouseFlow : ::testing::Test {
         t.pointer.left = t.pointer.right = false;
         t.frame();
     }
+
+    // A left press and release anywhere leave the title.
+    void leaveTitle() {
+        t.pointer.left = true;
+        t.frame();
+        t.pointer.left = false;
+        t.frame();
+    }
 };
 
 TEST_F(MouseFlow, MovingTheMouseIsNoTapButEitherButtonIs) {
@@ -409,10 +417,7 @@ TEST_F(MouseFlow, MovingTheMouseIsNoTapButEitherButtonIs) {
 }
 
 TEST_F(MouseFlow, AButtonLightsUnderTheMouseAndAPressShowsPressedAndClicksOnce) {
-    t.pointer.left = true;
-    t.frame();
-    t.pointer.left = false;
-    t.frame();
+    leaveTitle();
     ASSERT_EQ(g.state, GameState::MainMenu);
     t.pointer.moveTo(ui.creditsButton->position.x, ui.creditsButton->position.y);
     t.frame();
@@ -429,10 +434,7 @@ TEST_F(MouseFlow, AButtonLightsUnderTheMouseAndAPressShowsPressedAndClicksOnce) 
 }
 
 TEST_F(MouseFlow, APressHeldThroughTheYearEndStartsAPullAtOnce) {
-    t.pointer.left = true;
-    t.frame();
-    t.pointer.left = false;
-    t.frame();
+    leaveTitle();
     click(*ui.playButton);
     ASSERT_EQ(g.state, GameState::Playing);
     g.state = GameState::YearCompleted;

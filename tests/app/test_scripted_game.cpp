@@ -114,7 +114,7 @@ TEST(ScriptedGame, PlaysAWholeYearThenLosesTheSecondAndReturnsToTheMenu) {
     player.tapAt({900.f, 300.f});
     ASSERT_EQ(g.state, GameState::Playing);
     EXPECT_EQ(g.colony().eggsRemaining + (g.colony().moving || g.colony().hatching ? 1 : 0), 6);
-    EXPECT_EQ(g.enemy().difficulty, 1.f);
+    EXPECT_EQ(g.enemy().difficulty(), 1.f);
 
     // Hands off: the thief takes eggs until the third mistake ends the game.
     player.budget = player.frames + 60 * 60 * 6;

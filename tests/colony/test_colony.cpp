@@ -410,13 +410,13 @@ TEST(Colony, ATheftWhileAnEggHatchesTakesARowEggAndTheHatchGoesOn) {
 
 TEST(Colony, ThreeFoodItemsGrowAHatchlingThatFliesOffForPointsAndAnAdult) {
     const struct {
-        float years;
+        int years;
         float feedPoints;
         float grownPoints;
-    } cases[] = {{0.f, 100.f, 500.f}, {2.f, 120.f, 600.f}};
+    } cases[] = {{0, 100.f, 500.f}, {2, 120.f, 600.f}};
     for (const auto& c : cases) {
         ColonyScenario s;
-        s.game.difficultyYears = c.years;
+        s.game.yearsPassed = c.years;
         const std::string when = std::to_string(c.years) + " years";
         Hatchling& h = s.slot(1);
 
@@ -464,7 +464,7 @@ TEST(Colony, ThreeFoodItemsGrowAHatchlingThatFliesOffForPointsAndAnAdult) {
 
 TEST(Colony, AHarmfulItemKillsAHatchlingInABurstOfWhiteFeathers) {
     ColonyScenario s;
-    s.game.difficultyYears = 2.f;
+    s.game.yearsPassed = 2;
     s.ui.score = 1000.f;
     const int feathersBefore = s.feathers();
 

@@ -102,10 +102,10 @@ TEST(EnemyBird, WaitsUpTo14ScaledSecondsAfterResetThenEntersHittableOnlyFromXAbo
     EXPECT_EQ(*waits.begin(), 0);
     EXPECT_EQ(*waits.rbegin(), 14);
 
-    for (float difficulty : {0.f, 5.f}) {
+    for (int years : {0, 5}) {
         std::srand(7);
         s.bird.reset();
-        s.bird.difficulty = difficulty;
+        s.t.game->yearsPassed = years;
         const float wait = -s.bird.timer;
         EXPECT_FALSE(s.bird.hitBox.active) << "nothing to hit after a reset";
         EXPECT_EQ(s.bird.position, sf::Vector2f(-250, -250));
@@ -114,7 +114,7 @@ TEST(EnemyBird, WaitsUpTo14ScaledSecondsAfterResetThenEntersHittableOnlyFromXAbo
         const float away = s.runUntil([&] { return s.bird.state == EnemyState::Entering; }, 30.f,
                                       [&] { boxWhileAway |= s.bird.hitBox.active; });
         EXPECT_FALSE(boxWhileAway);
-        EXPECT_NEAR(away * yearFactor(difficulty), wait, 2 * kDt);
+        EXPECT_NEAR(away * yearFactor(years), wait, 2 * kDt);
 
         bool firstUpdate = true;
         bool boxWrong = false;
@@ -129,7 +129,7 @@ TEST(EnemyBird, WaitsUpTo14ScaledSecondsAfterResetThenEntersHittableOnlyFromXAbo
         EXPECT_TRUE(s.bird.hitBox.active);
         EXPECT_GT(s.bird.position.x, 250.f);
         // From phase -10 to 0 at 2 radians per scaled second.
-        EXPECT_NEAR(entering * yearFactor(difficulty), 5.f, 2 * kDt) << "difficulty " << difficulty;
+        EXPECT_NEAR(entering * yearFactor(years), 5.f, 2 * kDt) << years << " years";
     }
 }
 
@@ -137,14 +137,14 @@ TEST(EnemyBird, WaitsUpTo14ScaledSecondsAfterResetThenEntersHittableOnlyFromXAbo
 
 TEST(EnemyBird, EveryStateRuns10PercentFasterPerCompletedYear) {
     const struct {
-        float difficulty;
+        int years;
         float sinkSeconds;  // the dive grows at 5 x factor^2 per second
-    } years[] = {{0.f, 20.f}, {5.f, 20.f / 2.25f}};
-    for (const auto& year : years) {
+    } cases[] = {{0, 20.f}, {5, 20.f / 2.25f}};
+    for (const auto& c : cases) {
         EnemyScene s;
-        const float factor = yearFactor(year.difficulty);
-        s.bird.difficulty = year.difficulty;
-        const std::string where = "difficulty " + std::to_string(year.difficulty);
+        const float factor = yearFactor(c.years);
+        s.t.game->yearsPassed = c.years;
+        const std::string where = std::to_string(c.years) + " years";
 
         // Sinking, with swoops held back.
         s.bird.state = EnemyState::Hovering;
@@ -156,7 +156,7 @@ TEST(EnemyBird, EveryStateRuns10PercentFasterPerCompletedYear) {
             offFigure |= p.x < 190.f - 1e-3f || p.x > 310.f + 1e-3f || p.y < 150.f + s.bird.dive - 1e-3f ||
                          p.y > 350.f + s.bird.dive + 1e-3f;
         });
-        EXPECT_NEAR(sink, year.sinkSeconds, kDt) << where;
+        EXPECT_NEAR(sink, c.sinkSeconds, kDt) << where;
         EXPECT_FALSE(offFigure) << where;
         s.runUntil([] { return false; }, 1.f);
         EXPECT_EQ(s.bird.dive, EnemyBird::DiveBottom) << where << ": the figure stops at the bottom";
@@ -312,7 +312,8 @@ TEST(EnemyBird, GrabsOnce09ScaledSecondsInCarriesTheEggBelowAndReentersAfter10Se
 
 TEST(EnemyBird, FoodStopsASwoopForTwoSecondsLessItsRunAndOnlyRestylesTheEnteringBird) {
     EnemyScene s;
-    s.t.game->difficultyYears = 2.f;  // points x 1.2
+    constexpr int years = 2;  // points and pace x 1.2
+    s.t.game->yearsPassed = years;
     s.ui.score = 1000.f;
     s.swoopReady();
     s.runUntil([&] { return s.bird.timer >= 0.5f; });
@@ -340,7 +341,8 @@ TEST(EnemyBird, FoodStopsASwoopForTwoSecondsLessItsRunAndOnlyRestylesTheEntering
             EXPECT_GE(s.bird.animation.frame, 4);
         }
     });
-    EXPECT_NEAR(eating, EnemyBird::EatingTime - swoopRan, kDt);
+    // Within one scaled step.
+    EXPECT_NEAR(eating * yearFactor(years), EnemyBird::EatingTime - swoopRan, kDt * yearFactor(years));
     EXPECT_FALSE(turned) << "keeps facing left until it next enters";
     EXPECT_FALSE(offFigure) << "eats on the figure, without sinking further";
     EXPECT_EQ(s.bird.animation.frame, 0);
@@ -367,7 +369,7 @@ TEST(EnemyBird, FoodStopsASwoopForTwoSecondsLessItsRunAndOnlyRestylesTheEntering
 
 TEST(EnemyBird, AHarmfulItemKnocksItDownInFeathersAndAwayFor7To21ScaledSeconds) {
     EnemyScene s;
-    s.t.game->difficultyYears = 2.f;
+    s.t.game->yearsPassed = 2;
     s.ui.score = 100.f;
     s.hovering();
     const sf::Vector2f hitAt = s.bird.position;
@@ -425,16 +427,16 @@ TEST(EnemyBird, ScoreNeverGoesBelowZeroAndNoHitCountsAMistake) {
     EnemyScene s;
     const struct {
         float score;
-        float years;
+        int years;
         float sign;
         float expected;
     } cases[] = {
-        {500.f, 0.f, 1.f, 400.f}, {30.f, 0.f, 1.f, 0.f}, {100.f, 5.f, 1.f, 0.f},
-        {0.f, 0.f, 1.f, 0.f},     {0.f, 0.f, -1.f, 50.f}, {10.f, 5.f, 0.f, 85.f},  // sign 0 is harmful
+        {500.f, 0, 1.f, 400.f}, {30.f, 0, 1.f, 0.f}, {100.f, 5, 1.f, 0.f},
+        {0.f, 0, 1.f, 0.f},     {0.f, 0, -1.f, 50.f}, {10.f, 5, 0.f, 85.f},  // sign 0 is harmful
     };
     for (const auto& c : cases) {
         s.hovering();
-        s.t.game->difficultyYears = c.years;
+        s.t.game->yearsPassed = c.years;
         s.ui.score = c.score;
         s.bird.hitByItem(c.sign, 0.f, 0.f);
         EXPECT_FLOAT_EQ(s.ui.score, c.expected) << "score " << c.score << " sign " << c.sign;
@@ -499,7 +501,7 @@ struct TheftScene : EnemyScene {
     Colony& colony;
     TheftScene() : colony(t.game->colony()) {
         t.frames(2);
-        t.game->difficultyYears = 1.f;  // points x 1.1
+        t.game->yearsPassed = 1;  // points x 1.1
         ui.score = 1000.f;
         ui.mistakes = 0;
     }

@@ -188,7 +188,7 @@ public:
 inline std::uint64_t stateHash(Game& g, std::vector<std::int64_t>* record = nullptr) {
     StateHash h;
     h.record = record;
-    h.add(g.state, g.clickArmed, g.muted, g.tutorialPage, g.gameOverTimer, g.yearsPassed, g.difficultyYears);
+    h.add(g.state, g.clickArmed, g.muted, g.tutorialPage, g.gameOverTimer, g.yearsPassed, g.difficultyYears());
 
     const PlayerBird& bird = g.player();
     h.add(static_cast<int>(bird.state), bird.stateTime, bird.headAngle, bird.pullLength, bird.carrying,
@@ -197,7 +197,7 @@ inline std::uint64_t stateHash(Game& g, std::vector<std::int64_t>* record = null
 
     const EnemyBird& enemy = g.enemy();
     h.add(static_cast<int>(enemy.state), enemy.position, enemy.velocity, enemy.eggPoint, enemy.timer, enemy.phase,
-          enemy.dive, enemy.carryingEgg, enemy.mayAttack, enemy.difficulty);
+          enemy.dive, enemy.carryingEgg, enemy.mayAttack, enemy.difficulty());
 
     const Colony& colony = g.colony();
     h.add(colony.targetSlot, colony.eggsRemaining, colony.adults, colony.hatchlingsInNest, colony.moveTimer,

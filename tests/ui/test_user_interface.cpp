@@ -343,7 +343,7 @@ TEST(UserInterfacePoints, AddPointsScalesClampsAndCountsMistakes) {
     TestGame t;
     UserInterface& ui = t.game->ui();
     const struct {
-        float years;
+        int years;
         float startScore;
         int startMistakes;
         float amount;
@@ -362,7 +362,7 @@ TEST(UserInterfacePoints, AddPointsScalesClampsAndCountsMistakes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.amount << " after " << c.years << " years");
-        t.game->difficultyYears = c.years;
+        t.game->yearsPassed = c.years;
         ui.score = c.startScore;
         ui.mistakes = c.startMistakes;
         const std::size_t marksBefore = t.game->particles().liveCount();
@@ -373,7 +373,7 @@ TEST(UserInterfacePoints, AddPointsScalesClampsAndCountsMistakes) {
         const auto* mark =
             dynamic_cast<const scoreParticle*>(t.game->particles().particles().back().get());
         ASSERT_NE(mark, nullptr);
-        EXPECT_EQ(shown(mark->text), formatNumber((c.years / 10 + 1) * c.amount));
+        EXPECT_EQ(shown(mark->text), formatNumber((c.years / 10.f + 1) * c.amount));
         EXPECT_EQ(mark->position, sf::Vector2f(95, 595));
     }
 }
