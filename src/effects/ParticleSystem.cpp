@@ -4,6 +4,7 @@
 #include "kit/Geometry.h"
 #include "kit/NumberText.h"
 #include "kit/Layers.h"
+#include "manifest/AssetNames.h"
 
 #include <algorithm>
 #include <climits>
@@ -183,8 +184,8 @@ void scoreParticle::draw(DrawLayers& layers) {
 }
 
 ParticleSystem::ParticleSystem(const sf::Font& font)
-    : splashTexture("splashAnimation.png"), featherTexture("featherEffect.png"),
-      plusTexture("plusPoint.png"), minusTexture("minusPoint.png"), font(font) {}
+    : splashTexture(assets::SplashSheet), featherTexture(assets::FeatherPicture),
+      plusTexture(assets::PlusPoint), minusTexture(assets::MinusPoint), font(font) {}
 
 ParticleSystem::~ParticleSystem() = default;
 

@@ -7,6 +7,7 @@
 #include "kit/Geometry.h"
 #include "kit/HitBox.h"
 #include "kit/Layers.h"
+#include "manifest/AssetNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,11 +55,11 @@ bool isZero(sf::Vector2f v) { return v.x == 0.f && v.y == 0.f; }
 PlayerBird::PlayerBird(SoundBank& sounds, HitBoxRegistry& hitBoxes, PointerInput& input,
                        ParticleSystem& particles)
     : catchBox(hitBoxes.createHeadBox()), sounds(sounds), input(input), particles(particles) {
-    bodyTexture.load("Pelikorn_player_body.png");
-    headTexture.load("Pelikorn_player_head_Animation.png");
-    crosshairTexture.load("crosshair.png");
-    arrowTexture.load("origonArrow.png");
-    neckTexture.load("Pelikorn_player_neck.png");
+    bodyTexture.load(assets::PlayerBody);
+    headTexture.load(assets::PlayerHeadSheet);
+    crosshairTexture.load(assets::Crosshair);
+    arrowTexture.load(assets::AimArrow);
+    neckTexture.load(assets::PlayerNeck);
 
     body.setPicture(bodyTexture, true);
     body.sprite.setPosition(bodyPosition);
