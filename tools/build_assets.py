@@ -3,12 +3,16 @@
 
     build_assets.py SOURCE_DIR OUTPUT_ASSETS_DIR WORK_DIR
 
-Pictures: every assets/pictures/<path>.svg is rendered to Assets/<path>.png;
-every assets/pictures/<path>.svg.py is run (with assets/pictures/lib on the
-import path) and the SVG it prints is rendered the same way.
+What is built comes from assets/manifest.txt.
+Pictures: each picture of the manifest has its source in assets/pictures, as
+<path>.svg (rendered to Assets/<path>.png) or <path>.svg.py (run with
+assets/pictures/lib on the import path; the SVG it prints is rendered the same
+way). A source without a line in the manifest, or a line without a source, is
+an error.
 Sounds and music: assets/sounds/make_sounds.py and assets/music/make_music.py
-are run with the output folder as their argument.
-Fonts: copied from Debian's packages under the names the game loads.
+are run with the output folder as their argument; they take their names from
+the manifest.
+Fonts: copied from Debian's packages under the names the manifest gives.
 
 Outputs are rebuilt only when a source (or a shared library file it may use)
 is newer. Every tool is called with fixed settings so a rebuild gives the same
@@ -31,15 +35,10 @@ import sys
 import traceback
 from pathlib import Path
 
-PY = "/usr/bin/python3"
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import asset_manifest  # noqa: E402
 
-FONTS = [
-    # (file the game loads, real font, its licence file in the package docs)
-    ("arial.ttf", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-     "/usr/share/doc/fonts-liberation2/copyright"),
-    ("Arial black.ttf", "/usr/share/fonts/truetype/lato/Lato-Black.ttf",
-     "/usr/share/doc/fonts-lato/copyright"),
-]
+PY = "/usr/bin/python3"
 
 
 def newest_mtime(paths):
@@ -78,16 +77,42 @@ def render_svg(svg: Path, png: Path, env):
     os.replace(tmp, png)
 
 
-def picture_sources(pictures: Path):
-    for src in sorted(pictures.rglob("*")):
+def all_picture_sources(pictures: Path):
+    """{path without .svg or .svg.py: source file} of every picture source."""
+    sources = {}
+    for src in sorted(pictures.rglob("*")) if pictures.exists() else []:
         relpath = src.relative_to(pictures)
         if relpath.parts[0] in ("lib", "__pycache__") or not src.is_file():
             continue
         name = relpath.as_posix()
-        if name.endswith(".svg.py"):
-            yield src, name[: -len(".svg.py")]
-        elif name.endswith(".svg"):
-            yield src, name[: -len(".svg")]
+        for suffix in (".svg.py", ".svg"):
+            if name.endswith(suffix):
+                sources[name[: -len(suffix)]] = src
+                break
+    return sources
+
+
+def picture_sources(pictures: Path, entries, failures):
+    """(source, its path without suffix) for each picture of the manifest. The
+    first folder of a name matches regardless of case, as in the game, which
+    spells one folder two ways."""
+    sources = all_picture_sources(pictures)
+    used = set()
+    for entry in asset_manifest.of_kind(entries, "picture"):
+        stem = entry.name[: -len(".png")]
+        first, slash, rest = stem.partition("/")
+        found = [key for key in sources
+                 if key == stem or (slash and key.partition("/")[2] == rest
+                                    and key.partition("/")[0].lower() == first.lower())]
+        if not found:
+            failures.append(f"asset build failed: no source for {entry.name} "
+                            f"(manifest line {entry.line}) in {pictures}\n")
+            continue
+        key = stem if stem in found else min(found)
+        used.add(key)
+        yield sources[key], key
+    for key in sorted(set(sources) - used):
+        failures.append(f"asset build failed: {sources[key]} has no line in the asset manifest\n")
 
 
 def run_picture_script(script: Path, fresh_under: str):
@@ -142,9 +167,9 @@ def svg_worker():
         report.flush()
 
 
-def build_pictures(pictures: Path, out: Path, work: Path, lib_files, env, failures):
+def build_pictures(pictures: Path, entries, out: Path, work: Path, lib_files, env, failures):
     jobs = []   # (source, svg to write or None for a plain SVG, png)
-    for src, rel in picture_sources(pictures) if pictures.exists() else []:
+    for src, rel in picture_sources(pictures, entries, failures):
         png = out / (rel + ".png")
         if src.name.endswith(".svg.py"):
             if is_stale(png, [src] + lib_files):
@@ -204,10 +229,13 @@ def finish_generator(started, failures):
     stamp.write_text("ok\n")
 
 
-def copy_fonts(source: Path, out: Path, font_dir: Path):
+def copy_fonts(source: Path, entries, out: Path, font_dir: Path):
+    # (file the game loads, real font, its licence file in the package docs)
+    fonts = [(e.name, e.fields["source"], e.fields["licence"])
+             for e in asset_manifest.of_kind(entries, "font")]
     licence_dir = out / "Licenses"
     licence_dir.mkdir(exist_ok=True)
-    for name, real, licence in FONTS:
+    for name, real, licence in fonts:
         if Path(real).exists() and is_stale(out / name, [Path(real)]):
             shutil.copyfile(real, out / name)
         if Path(licence).exists():
@@ -219,7 +247,7 @@ def copy_fonts(source: Path, out: Path, font_dir: Path):
         write_if_changed(licence_dir / extra.name, extra.read_bytes())
 
     font_dir.mkdir(exist_ok=True)
-    for name, real, _ in FONTS:
+    for name, real, _ in fonts:
         if Path(real).exists() and is_stale(font_dir / Path(real).name, [Path(real)]):
             shutil.copyfile(real, font_dir / Path(real).name)
 
@@ -231,6 +259,11 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     source, out, work = (Path(a).resolve() for a in sys.argv[1:])
+    manifest = source / "manifest.txt"
+    try:
+        entries = asset_manifest.read(manifest)
+    except asset_manifest.ManifestError as error:
+        sys.exit(f"asset build failed: {error}")
     out.mkdir(parents=True, exist_ok=True)
     work.mkdir(parents=True, exist_ok=True)
 
@@ -247,14 +280,14 @@ def main():
     # The longest jobs first, so they overlap everything else.
     generators = [
         start_generator(source / "music" / "make_music.py", out / "Music",
-                        work / "stamps" / "music", sorted((source / "music").glob("*")), env),
+                        work / "stamps" / "music", sorted((source / "music").glob("*")) + [manifest], env),
         start_generator(source / "sounds" / "make_sounds.py", out / "Sound effects",
-                        work / "stamps" / "sounds", sorted((source / "sounds").glob("*")), env),
+                        work / "stamps" / "sounds", sorted((source / "sounds").glob("*")) + [manifest], env),
     ]
     # Fonts before the pictures: the pictures' text is set in them.
-    copy_fonts(source, out, font_dir)
+    copy_fonts(source, entries, out, font_dir)
     failures = []
-    build_pictures(pictures, out, work, lib_files, env, failures)
+    build_pictures(pictures, entries, out, work, lib_files, env, failures)
     for started in generators:
         finish_generator(started, failures)
 

@@ -16,17 +16,13 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
-# Frame sizes of the sprite sheets (file name relative to Assets -> (w, h)).
-FRAMES = {
-    "Item_sheet.png": (256, 256),
-    "enemyAnimation.png": (256, 256),
-    "hatchingAnimation.png": (256, 256),
-    "splashAnimation.png": (176, 114),
-    "Hatchling_sheet.png": (254, 254),
-    "pelikornGrowupAnimation.png": (256, 472),
-    "Pelikorn_player_head_Animation.png": (214, 143),
-    "pelikorn_nestPieces.png": (416, None),   # two halves: back, front
-}
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import asset_manifest  # noqa: E402
+
+# Frame sizes of the sprite sheets (file name relative to Assets -> (w, h),
+# h None for the full height), from the asset manifest.
+FRAMES = {e.name: (e.fields["frame"][0], e.fields["frame"][1] or None)
+          for e in asset_manifest.of_kind(asset_manifest.read(), "picture") if "frame" in e.fields}
 # Every button picture is 2 x 2 cells of half its size: those named "...button..."
 # and these. The tap prompt is named like a button but is one whole picture.
 BUTTONS = {"OptionsMenu/Done.png", "OptionsMenu/minus.png", "OptionsMenu/plus.png"}

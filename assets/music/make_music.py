@@ -3,8 +3,8 @@
 
     make_music.py OUTPUT_DIR
 
-versio3_3.abc -> abc2midi -> fluidsynth (FluidR3 General MIDI bank) ->
-versio3_3.wav, 44.1 kHz 16-bit stereo.
+For each track of the asset manifest: NAME.abc -> abc2midi -> fluidsynth
+(FluidR3 General MIDI bank) -> NAME.wav, 44.1 kHz 16-bit stereo.
 
 The loop must repeat without a seam. Notes ring and the reverb tails on past
 the end of the tune, so a rendering of the bare tune would start dry and end
@@ -31,8 +31,9 @@ from pathlib import Path
 import numpy as np
 
 HERE = Path(__file__).resolve().parent
-SCORE = HERE / "versio3_3.abc"
-NAME = "versio3_3"
+sys.path.insert(0, str(HERE.parent.parent / "tools"))
+import asset_manifest  # noqa: E402
+
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 BODY_MARK = "% == body =="
 
@@ -88,7 +89,11 @@ def main():
         sys.exit(__doc__)
     out_dir = Path(sys.argv[1])
     out_dir.mkdir(parents=True, exist_ok=True)
+    for track in asset_manifest.of_kind(asset_manifest.read(), "music"):
+        render(HERE / (track.name + ".abc"), out_dir / (track.name + ".wav"))
 
+
+def render(score, target):
     beats = BARS * BEATS_PER_BAR
     pass_in = beats * RENDER_RATE * 60 // BPM
     pass_out = beats * OUT_RATE * 60 // BPM
@@ -100,7 +105,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         tmp = Path(tmp)
         abc = tmp / "tune.abc"
-        abc.write_text(looped_score(SCORE.read_text()))
+        abc.write_text(looped_score(score.read_text()))
         midi = tmp / "tune.mid"
         run(["abc2midi", str(abc), "-o", str(midi), "-silent"])
         raw = tmp / "tune.f32"
@@ -123,8 +128,7 @@ def main():
     loop *= 10.0 ** (PEAK_DB / 20.0) * 32767.0 / np.max(np.abs(loop))
     pcm = np.clip(np.round(loop), -32767, 32767).astype("<i2")
 
-    target = out_dir / (NAME + ".wav")
-    part = out_dir / (NAME + ".wav.tmp")
+    part = target.with_suffix(".wav.tmp")
     with wave.open(str(part), "wb") as w:
         w.setnchannels(2)
         w.setsampwidth(2)

@@ -3,8 +3,8 @@
 
     make_sounds.py OUTPUT_DIR
 
-Writes one 44.1 kHz 16-bit mono WAV per effect, named exactly as the game
-loads it. Every effect is built from sine partials with their own pitch and
+Writes one 44.1 kHz 16-bit mono WAV per effect of the asset manifest, named
+exactly as the game loads it. Every effect is built from sine partials with their own pitch and
 amplitude curves, and from noise shaped in time and frequency. Each effect
 has its own fixed random seed, so a rerun writes the same bytes.
 
@@ -17,7 +17,12 @@ import sys
 import wave
 import zlib
 
+from pathlib import Path
+
 import numpy as np
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "tools"))
+import asset_manifest  # noqa: E402
 
 SR = 44100
 TARGET_LOUDNESS_DB = -14.0   # loudest 100 ms, weighted
@@ -603,41 +608,42 @@ def make_splash(seed):
     return splash_sound(seed, 0.75, 3000.0, 0.12, 0.11, 1.0, 20, 0.5, 0.32, low_plop=(320.0, 0.5))
 
 
-EFFECTS = [
-    ("bojoing", make_bojoing),
-    ("sound1", make_sound1),
-    ("kuminauha", make_kuminauha),
-    ("kuminauha2_1", make_kuminauha2_1),
-    ("button", make_button),
-    ("piip piip", make_piip_piip),
-    ("piip piip 2", make_piip_piip_2),
-    ("failure", make_failure),
-    ("fail2", make_fail2),
-    ("m\u00e4isk", lambda s: make_maisk(s, 0.38, 150.0, 1100.0, 4, 1.0)),
-    ("m\u00e4isk2", lambda s: make_maisk(s, 0.5, 110.0, 800.0, 7, 1.5)),
-    ("Energy", make_energy),
-    ("iloinen piip piip", make_iloinen),
-    ("kuoriutuminen", make_kuoriutuminen),
-    ("kuoriutuminen kaksi", make_kuoriutuminen_kaksi),
-    ("vihainen piipiip", make_vihainen),
-    ("yksi piip", make_yksi_piip),
-    ("vihollislintu", make_vihollislintu),
-    ("pop", make_pop),
-    ("pop2", make_pop2),
-    ("pop3", make_pop3),
-    ("piipyksi2", make_piipyksi2),
-    ("pelikorn1", lambda s: make_pelikorn(1, s)),
-    ("pelikorn2", lambda s: make_pelikorn(2, s)),
-    ("pelikorn3", lambda s: make_pelikorn(3, s)),
-    ("pelikorn4", lambda s: make_pelikorn(4, s)),
-    ("pelikorn5", lambda s: make_pelikorn(5, s)),
-    ("boing", make_boing),
-    ("point", make_point),
-    ("loiskis", make_loiskis),
-    ("loiskis2", make_loiskis2),
-    ("loiskis3", make_loiskis3),
-    ("splash", make_splash),
-]
+# How each effect of the manifest is made, by file name.
+MAKERS = {
+    "bojoing": make_bojoing,
+    "sound1": make_sound1,
+    "kuminauha": make_kuminauha,
+    "kuminauha2_1": make_kuminauha2_1,
+    "button": make_button,
+    "piip piip": make_piip_piip,
+    "piip piip 2": make_piip_piip_2,
+    "failure": make_failure,
+    "fail2": make_fail2,
+    "m\u00e4isk": lambda s: make_maisk(s, 0.38, 150.0, 1100.0, 4, 1.0),
+    "m\u00e4isk2": lambda s: make_maisk(s, 0.5, 110.0, 800.0, 7, 1.5),
+    "Energy": make_energy,
+    "iloinen piip piip": make_iloinen,
+    "kuoriutuminen": make_kuoriutuminen,
+    "kuoriutuminen kaksi": make_kuoriutuminen_kaksi,
+    "vihainen piipiip": make_vihainen,
+    "yksi piip": make_yksi_piip,
+    "vihollislintu": make_vihollislintu,
+    "pop": make_pop,
+    "pop2": make_pop2,
+    "pop3": make_pop3,
+    "piipyksi2": make_piipyksi2,
+    "pelikorn1": lambda s: make_pelikorn(1, s),
+    "pelikorn2": lambda s: make_pelikorn(2, s),
+    "pelikorn3": lambda s: make_pelikorn(3, s),
+    "pelikorn4": lambda s: make_pelikorn(4, s),
+    "pelikorn5": lambda s: make_pelikorn(5, s),
+    "boing": make_boing,
+    "point": make_point,
+    "loiskis": make_loiskis,
+    "loiskis2": make_loiskis2,
+    "loiskis3": make_loiskis3,
+    "splash": make_splash,
+}
 
 
 # ----------------------------------------------------------------------------
@@ -702,7 +708,14 @@ def main():
         sys.exit(__doc__)
     out_dir = os.fsencode(sys.argv[1])
     os.makedirs(out_dir, exist_ok=True)
-    for name, make in EFFECTS:
+    # A file may serve two indices of the bank; it is made once.
+    names = list(dict.fromkeys(e.name for e in asset_manifest.of_kind(asset_manifest.read(), "sound")))
+    unmade = [name for name in names if name not in MAKERS]
+    unlisted = [name for name in MAKERS if name not in names]
+    if unmade or unlisted:
+        sys.exit(f"effects of the manifest without a maker: {unmade}; makers without a manifest line: {unlisted}")
+    for name in names:
+        make = MAKERS[name]
         seed = zlib.crc32(name.encode("utf-8"))
         x = finish(make(seed))
         path = os.path.join(out_dir, name.encode("utf-8") + b".wav")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/PointerInput.h"
+#include "manifest/AssetNames.h"
 
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/WindowStyle.hpp>
@@ -23,7 +24,7 @@ constexpr BuildSettings Fullscreen1280x720{1280, 720, sf::Style::Fullscreen, fal
 }  // namespace Builds
 
 // The window's icon, a square picture of this size.
-constexpr const char* WindowIconName = "icon.png";
+constexpr const char* WindowIconName = assets::WindowIcon;
 constexpr unsigned WindowIconSize = 64;
 
 // Top-left corner of a window of this size centred on the desktop.

@@ -6,6 +6,7 @@
 #include "enemy/EnemyBird.h"
 #include "items/ItemField.h"
 #include "loading/AssetPath.h"
+#include "manifest/AssetNames.h"
 #include "kit/DrawLayers.h"
 #include "kit/HitBox.h"
 #include "player/PlayerBird.h"
@@ -71,9 +72,9 @@ Game::Game(sf::RenderWindow& window, DrawLayers& layers, PointerDevice& device, 
     // Music from the loading screen on.
     soundBank->playMusic(0);
 
-    title.setup("titlescreen.png", kViewCentre, true, layers::TitlePicture);
+    title.setup(assets::TitleScreen, kViewCentre, true, layers::TitlePicture);
     layers.push(title.entity);
-    logo.setup("nameLogo.png", kLogoPosition, true, layers::TitlePicture);
+    logo.setup(assets::NameLogo, kLogoPosition, true, layers::TitlePicture);
     layers.push(logo.entity);
 }
 
@@ -82,8 +83,8 @@ Game::~Game() = default;
 void Game::load() {
     muted = false;
     pointer = std::make_unique<PointerInput>(*device, model);
-    loadFont(regularFont, "arial.ttf");
-    loadFont(boldFont, "Arial black.ttf");
+    loadFont(regularFont, assets::RegularFont);
+    loadFont(boldFont, assets::BoldFont);
     particleSystem = std::make_unique<ParticleSystem>(boldFont);
     state = GameState::Title;
     userInterface = std::make_unique<UserInterface>(*this);
@@ -95,18 +96,18 @@ void Game::load() {
                                             *enemyBird, *playerBird);
     backdrop = std::make_unique<Scenery>();
 
-    gameOverScreen.setup("gameoverScreen.png", {0.f, 0.f}, false, layers::GameOverScreen);
-    eggCounter.setup("eggCounter.png", {0.f, 650.f}, false, layers::EggCounter,
+    gameOverScreen.setup(assets::GameOverScreen, {0.f, 0.f}, false, layers::GameOverScreen);
+    eggCounter.setup(assets::EggCounter, {0.f, 650.f}, false, layers::EggCounter,
                      {kEggCounterScale, kEggCounterScale});
-    yesNoDialog.setup("GameMenu/yesnoMenu.png", {640.f, 375.f}, true, layers::Dialog);
-    pauseMenu.setup("GameMenu/pausemenu.png", kViewCentre, true, layers::PauseMenu);
-    credits.setup("creditsPlaceholder.png", kViewCentre, true, layers::TitlePicture);
-    options.setup("OptionsMenu/options menu.png", kViewCentre, true, layers::Options);
-    scoreBoard.setup("scoreBoard.png", {130.f, 70.f}, true, layers::ScoreBoard);
+    yesNoDialog.setup(assets::YesNoDialog, {640.f, 375.f}, true, layers::Dialog);
+    pauseMenu.setup(assets::PauseMenu, kViewCentre, true, layers::PauseMenu);
+    credits.setup(assets::Credits, kViewCentre, true, layers::TitlePicture);
+    options.setup(assets::OptionsScreen, kViewCentre, true, layers::Options);
+    scoreBoard.setup(assets::ScoreBoard, {130.f, 70.f}, true, layers::ScoreBoard);
     for (int page = 0; page < TutorialPageCount; ++page)
         tutorialPages[static_cast<std::size_t>(page)].setup(
-            "Tutorials/tuto" + std::to_string(page + 1) + ".png", kViewCentre, true, layers::TutorialPage);
-    veil.setup("GameMenu/pauseScreenOpacity.png", {0.f, 0.f}, false, layers::PauseVeil);
+            assets::TutorialPages[static_cast<std::size_t>(page)], kViewCentre, true, layers::TutorialPage);
+    veil.setup(assets::PauseVeil, {0.f, 0.f}, false, layers::PauseVeil);
 
     tutorialPage = 1;
     // The pointer reads (0, 0) from the start, which arms the first tap.

@@ -31,15 +31,6 @@ private:
 };
 }  // namespace
 
-const std::array<const char*, Sfx::Count> SoundBank::effectNames = {
-    "bojoing", "sound1", "kuminauha", "kuminauha2_1", "button", "piip piip", "piip piip 2",
-    "failure", "fail2", "m\xC3\xA4isk", "m\xC3\xA4isk2", "Energy", "iloinen piip piip",
-    "kuoriutuminen", "kuoriutuminen kaksi", "vihainen piipiip", "yksi piip", "vihollislintu",
-    "pop", "pop2", "pop3", "piipyksi2", "pelikorn1", "pelikorn2", "pelikorn3", "pelikorn4",
-    "pelikorn5", "kuminauha2_1", "boing", "point", "loiskis", "loiskis2", "loiskis3", "splash"};
-
-const std::array<const char*, 1> SoundBank::musicNames = {"versio3_3"};
-
 std::string SoundBank::effectPath(int index) {
     return assetPath(std::string("Sound effects/") + effectNames.at(static_cast<std::size_t>(index)) +
                      ".wav");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "manifest/AssetNames.h"
+
 #include <SFML/Audio/AlResource.hpp>
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
@@ -9,25 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Indices of the effects, in the order of the bank.
-namespace Sfx {
-constexpr int Bojoing = 0;
-constexpr int Sound1 = 1;
-constexpr int RubberBand = 2;
-constexpr int RubberBandPull = 3;
-constexpr int Button = 4;
-constexpr int ChirpChirp = 5;
-constexpr int Splat = 9;
-constexpr int HappyChirps = 12;
-constexpr int EggCracks = 13;
-constexpr int ShellBreaks = 14;
-constexpr int EnemyScreech = 17;
-constexpr int Pop = 18;
-constexpr int Point = 29;
-constexpr int Splash = 33;
-constexpr int Count = 34;
-}  // namespace Sfx
 
 struct SoundEntry {
     float baseVolume = 60.f;  // library volume at 100 percent
@@ -52,9 +35,9 @@ class AudioDeviceHold : private sf::AlResource {};
 // OpenAL call would fail and SFML would report each failure.
 class SoundBank {
 public:
-    // File names of the effects by index, UTF-8 on disk.
-    static const std::array<const char*, Sfx::Count> effectNames;
-    static const std::array<const char*, 1> musicNames;
+    // File names of the effects by index (Sfx), UTF-8 on disk, and of the music.
+    static constexpr const auto& effectNames = assets::EffectNames;
+    static constexpr const auto& musicNames = assets::MusicNames;
     static std::string effectPath(int index);
     static std::string musicPath(int index);
 

@@ -5,6 +5,7 @@
 #include "kit/HitBox.h"
 #include "ui/UserInterface.h"
 #include "kit/Layers.h"
+#include "manifest/AssetNames.h"
 
 #include <cmath>
 
@@ -215,8 +216,8 @@ void Hatchling::draw(DrawLayers& layers) {
 Colony::Colony(HitBoxRegistry& hitBoxes, UserInterface& ui, ParticleSystem& particles,
                const SoundBank& sharedSounds)
     : nestBox(hitBoxes.addTarget()), colonySounds(&sharedSounds), ui(ui), particles(particles) {
-    bubbleTexture.load("thoughtBubble.png");
-    nestTexture.load("pelikorn_nestPieces.png");
+    bubbleTexture.load(assets::ThoughtBubble);
+    nestTexture.load(assets::NestPieces);
 
     // The nest's size from the picture when it loaded, else from the art, so
     // the halves' origin and the nest box stay right without it.
@@ -246,7 +247,7 @@ Colony::Colony(HitBoxRegistry& hitBoxes, UserInterface& ui, ParticleSystem& part
     nestBox.round = false;
     nestBox.active = true;
 
-    eggTexture.load("hatchingAnimation.png");
+    eggTexture.load(assets::HatchingSheet);
     hatchSpot.setPicture(eggTexture, true);
     hatchAnimation.entity = &hatchSpot;
     hatchAnimation.frameWidth = EggFrameSize;
@@ -258,8 +259,8 @@ Colony::Colony(HitBoxRegistry& hitBoxes, UserInterface& ui, ParticleSystem& part
     hatchSpot.sprite.setOrigin(EggFrameSize / 2.f, EggFrameSize / 2.f);
     hatchSpot.sprite.setScale(eggScale, eggScale);
 
-    hatchlingTexture.load("Hatchling_sheet.png");
-    growUpTexture.load("pelikornGrowupAnimation.png");
+    hatchlingTexture.load(assets::HatchlingSheet);
+    growUpTexture.load(assets::GrowUpSheet);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i] = std::make_unique<Hatchling>(*this, hitBoxes, hatchlingTexture, growUpTexture, particles,
                                                ui, colonySounds);

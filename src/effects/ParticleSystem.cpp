@@ -5,6 +5,7 @@
 #include "kit/NumberText.h"
 #include "kit/Layers.h"
 #include "kit/Random.h"
+#include "manifest/AssetNames.h"
 
 #include <algorithm>
 #include <climits>
@@ -174,8 +175,8 @@ void scoreParticle::draw(DrawLayers& layers) {
 }
 
 ParticleSystem::ParticleSystem(const sf::Font& font)
-    : splashTexture("splashAnimation.png"), featherTexture("featherEffect.png"),
-      plusTexture("plusPoint.png"), minusTexture("minusPoint.png"), font(font) {}
+    : splashTexture(assets::SplashSheet), featherTexture(assets::FeatherPicture),
+      plusTexture(assets::PlusPoint), minusTexture(assets::MinusPoint), font(font) {}
 
 ParticleSystem::~ParticleSystem() = default;
 

@@ -5,6 +5,7 @@
 #include "kit/HitBox.h"
 #include "ui/UserInterface.h"
 #include "kit/Layers.h"
+#include "manifest/AssetNames.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -53,8 +54,8 @@ const sf::Vector2f kNowhere{0.f, 0.f};
 
 EnemyBird::EnemyBird(HitBoxRegistry& hitBoxes, ParticleSystem& particles, UserInterface& ui)
     : hitBox(hitBoxes.createEnemyBox()), particles(particles), ui(ui) {
-    birdTexture.load("enemyAnimation.png");
-    eggTexture.load("hatchingAnimation.png");
+    birdTexture.load(assets::EnemySheet);
+    eggTexture.load(assets::HatchingSheet);
 
     constexpr float centre = FrameSize / 2.f;
     birdSprite.setPicture(birdTexture, true);

@@ -10,6 +10,7 @@
 #include "kit/Layers.h"
 #include "kit/Pond.h"
 #include "kit/Random.h"
+#include "manifest/AssetNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,7 +198,7 @@ void Item::keepInWater() {
 ItemField::ItemField(HitBoxRegistry& hitBoxes, Colony& colony, SoundBank& sounds, ParticleSystem& particles,
                      EnemyBird& enemy, PlayerBird& bird)
     : sounds(sounds), particles(particles), registry(hitBoxes), colony(colony), enemy(enemy), bird(bird) {
-    sheet.load("Item_sheet.png");
+    sheet.load(assets::ItemSheet);
     // index, value sign, drift speed, scale, opacity
     kinds = {{{0, 1.f, 5.f, 0.35f, 0.85f},
               {1, 1.f, 40.f, 0.35f, 0.75f},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "manifest/AssetNames.h"
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -12,7 +14,7 @@ inline const std::string kAssetFolder = "Assets/";
 
 // A file every build of the Assets folder holds: a folder without it (missing,
 // empty, unreadable or someone else's) is not taken for the game's.
-inline const std::string kAssetMarker = "titlescreen.png";
+inline const std::string kAssetMarker = assets::TitleScreen;
 
 // The folder in use, ending in '/'.
 const std::string& assetFolder();

@@ -8,6 +8,7 @@
 #include "kit/HitBox.h"
 #include "kit/Layers.h"
 #include "kit/Pond.h"
+#include "manifest/AssetNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,11 +59,11 @@ sf::Vector2f archShapeAt(float f) { return {f, std::sin(-kPi * f) * kArchHeight}
 PlayerBird::PlayerBird(SoundBank& sounds, HitBoxRegistry& hitBoxes, PointerInput& input,
                        ParticleSystem& particles)
     : catchBox(hitBoxes.createHeadBox()), sounds(sounds), input(input), particles(particles) {
-    bodyTexture.load("Pelikorn_player_body.png");
-    headTexture.load("Pelikorn_player_head_Animation.png");
-    crosshairTexture.load("crosshair.png");
-    arrowTexture.load("origonArrow.png");
-    neckTexture.load("Pelikorn_player_neck.png");
+    bodyTexture.load(assets::PlayerBody);
+    headTexture.load(assets::PlayerHeadSheet);
+    crosshairTexture.load(assets::Crosshair);
+    arrowTexture.load(assets::AimArrow);
+    neckTexture.load(assets::PlayerNeck);
 
     body.setPicture(bodyTexture, true);
     body.sprite.setPosition(bodyPosition);

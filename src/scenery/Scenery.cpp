@@ -2,6 +2,7 @@
 
 #include "kit/DrawLayers.h"
 #include "kit/Layers.h"
+#include "manifest/AssetNames.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ constexpr float kRightTreeSpeed = 3.f;
 CloudLayer::CloudLayer() {
     for (int i = 0; i < CloudCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        textures[index].load("cloud_" + std::to_string(i + 1) + ".png");
+        textures[index].load(assets::Clouds[index]);
         SpriteEntity& cloud = sprites[index];
         cloud.setPicture(textures[index], true);
         cloud.sprite.setColor(kCloudColour);
@@ -55,7 +56,7 @@ void CloudLayer::reset() {
 }
 
 BackgroundTree::BackgroundTree(sf::Vector2f position, float scale, float swaySpeed)
-    : texture("treeBackground.png"), sprite(texture), position(position), scale(scale, scale),
+    : texture(assets::Tree), sprite(texture), position(position), scale(scale, scale),
       swaySpeed(swaySpeed) {
     sprite.sprite.setPosition(position);
     // Sway about the foot: the middle of the bottom edge.
@@ -85,9 +86,9 @@ void BackgroundTree::reset() {
 }
 
 Scenery::Scenery()
-    : groundTexture("ground_water_Background.png"), ground(groundTexture),
-      skyTexture("skyplaceholder.png"), sky(skyTexture),
-      waterTexture("water_Opacity.png"), water(waterTexture),
+    : groundTexture(assets::GroundAndWater), ground(groundTexture),
+      skyTexture(assets::Sky), sky(skyTexture),
+      waterTexture(assets::WaterVeil), water(waterTexture),
       leftTree(kLeftTreeFoot, kLeftTreeScale, kLeftTreeSpeed),
       rightTree(kRightTreeFoot, kRightTreeScale, kRightTreeSpeed) {
     ground.sprite.setPosition(kViewBottomRight);

@@ -7,6 +7,7 @@
 #include "kit/DrawLayers.h"
 #include "kit/NumberText.h"
 #include "kit/Layers.h"
+#include "manifest/AssetNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +15,21 @@
 
 // Loaded in this order; each button takes the picture loaded just before it.
 const std::array<const char*, UserInterface::PictureCount> UserInterface::buttonPictureNames = {
-    "buttons/menubutton.png",        "buttons/muteButton1.png",
-    "buttons/muteButton2.png",       "GameMenu/MenuButton.png",
-    "GameMenu/yesButton.png",        "GameMenu/noButton.png",
-    "OptionsMenu/Done.png",          "OptionsMenu/plus.png",
-    "OptionsMenu/minus.png",         "MainMenu/playButton.png",
-    "MainMenu/instructionsButton.png", "MainMenu/creditsButton.png",
-    "MainMenu/quitButton.png",       "Buttons/exitButton.png",
-    "tutorialButton.png",
+    assets::MenuButton,
+    assets::MuteButton,
+    assets::UnmuteButton,
+    assets::PauseMenuButton,
+    assets::YesButton,
+    assets::NoButton,
+    assets::DoneButton,
+    assets::PlusButton,
+    assets::MinusButton,
+    assets::PlayButton,
+    assets::InstructionsButton,
+    assets::CreditsButton,
+    assets::QuitButton,
+    assets::ExitButton,
+    assets::TutorialButton,
 };
 
 const std::array<sf::Vector2f, UserInterface::PictureCount> UserInterface::buttonCellSizes = {{
@@ -158,11 +166,11 @@ void placeCentred(TextureHandle& texture, SpriteEntity& entity, const char* name
 }  // namespace
 
 void UserInterface::buildPictures() {
-    placeCentred(yearSignTexture, yearSign, "yearCompletedSign.png", kYearSignParked,
+    placeCentred(yearSignTexture, yearSign, assets::YearCompletedSign, kYearSignParked,
                  layers::YearSign);
-    placeCentred(gameOverBoardTexture, gameOverBoard, "gameOverScoreboard.png", kBoardPosition,
+    placeCentred(gameOverBoardTexture, gameOverBoard, assets::GameOverScoreBoard, kBoardPosition,
                  layers::GameOverBoard);
-    placeCentred(tapPromptTexture, tapPrompt, "Buttons/taptoProceedButton.png",
+    placeCentred(tapPromptTexture, tapPrompt, assets::TapToProceed,
                  kTapPromptPosition, layers::Top);
     tapPrompt.sprite.setScale(kTapPromptScale, kTapPromptScale);
 }
@@ -179,7 +187,7 @@ std::array<const Button*, UserInterface::ButtonCount> UserInterface::allButtons(
 }
 
 void UserInterface::buildMistakeMarks() {
-    mistakeMarkTexture.load("pelikornHeadMistake.png");
+    mistakeMarkTexture.load(assets::MistakeMark);
     for (std::size_t i = 0; i < mistakeMarks.size(); ++i) {
         SpriteEntity& mark = mistakeMarks[i];
         mark.setPicture(mistakeMarkTexture, true);

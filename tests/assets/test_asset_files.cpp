@@ -1,7 +1,8 @@
-// Checks the generated Assets folder against what the game really loads: the
-// list of files comes from the loaders themselves (AssetLog), not from a
-// second list that could drift.
+// Checks the generated Assets folder against what the game really loads (the
+// list of files comes from the loaders themselves, AssetLog) and against the
+// sizes and frame layouts the asset manifest promises.
 #include "app/BuildSettings.h"
+#include "manifest/AssetNames.h"
 #include "audio/SoundBank.h"
 #include "loading/AssetPath.h"
 #include "effects/ParticleSystem.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -90,6 +92,15 @@ TEST(AssetFiles, EveryFileTheGameLoadsExistsAndDecodes) {
     }
 }
 
+// The manifest names exactly the files the game loads: none missing, none
+// built for nothing.
+TEST(AssetFiles, TheManifestListsExactlyTheFilesTheGameLoads) {
+    std::set<std::string> loaded, listed;
+    for (const AssetRequest& request : requestsOfTheGame()) loaded.insert(request.path);
+    for (const char* file : assets::AllFiles) listed.insert(assetPath(file));
+    EXPECT_EQ(loaded, listed);
+}
+
 TEST(AssetFiles, EveryGeneratedPictureAndSoundDecodes) {
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kAssetFolder)) {
@@ -119,69 +130,55 @@ TEST(AssetFiles, BothSpellingsOfTheButtonsFolderReachTheSameFiles) {
     }
 }
 
-struct SheetGeometry {
-    const char* name;
-    unsigned frameWidth, frameHeight;
-    unsigned minimumFrames;
-    unsigned columns;  // 0: any
-};
-
-TEST(AssetFiles, SheetsAreWholeMultiplesOfTheirFramesWithEnoughFrames) {
-    const SheetGeometry sheets[] = {
-        {"Pelikorn_player_head_Animation.png", PlayerBird::HeadFrameWidth, PlayerBird::HeadFrameHeight,
-         PlayerBird::HeadFrameCount, 0},
-        {"hatchingAnimation.png", 256, 256, 10, 0},
-        {"Hatchling_sheet.png", 254, 254, 9, 0},
-        {"pelikornGrowupAnimation.png", 256, 472, 5, 0},
-        // Row k holds kind k: two floating frames and the one in the beak.
-        {"Item_sheet.png", 256, 256, 15, 3},
-        {"enemyAnimation.png", 256, 256, 6, 0},
-        {"splashAnimation.png", splashParticle::FrameWidth, splashParticle::FrameHeight,
-         splashParticle::FrameCount, 0},
-        // Two halves: the back of the nest and its 416-pixel front.
-        {"pelikorn_nestPieces.png", 416, 0, 2, 2},
-    };
-    for (const SheetGeometry& sheet : sheets) {
+// Every size and frame layout the manifest states, on the generated picture.
+TEST(AssetFiles, PicturesHaveTheSizesAndFrameLayoutsOfTheManifest) {
+    for (const assets::PictureLayout& layout : assets::PictureLayouts) {
         sf::Image image;
-        ASSERT_TRUE(image.loadFromFile(assetPath(sheet.name))) << sheet.name;
+        ASSERT_TRUE(image.loadFromFile(assetPath(layout.name))) << layout.name;
         const sf::Vector2u size = image.getSize();
-        const unsigned frameHeight = sheet.frameHeight ? sheet.frameHeight : size.y;
-        EXPECT_EQ(size.x % sheet.frameWidth, 0u) << sheet.name;
-        EXPECT_EQ(size.y % frameHeight, 0u) << sheet.name;
-        const unsigned columns = size.x / sheet.frameWidth;
-        EXPECT_GE(columns * (size.y / frameHeight), sheet.minimumFrames) << sheet.name;
-        if (sheet.columns) {
-            EXPECT_EQ(columns, sheet.columns) << sheet.name;
+        if (layout.width && layout.atMost) {
+            EXPECT_LE(size.x, layout.width) << layout.name;
+            EXPECT_LE(size.y, layout.height) << layout.name;
+        } else if (layout.width) {
+            EXPECT_EQ(size, sf::Vector2u(layout.width, layout.height)) << layout.name;
+        }
+        if (!layout.frameWidth) continue;
+        const unsigned frameHeight = layout.frameHeight ? layout.frameHeight : size.y;
+        ASSERT_GT(frameHeight, 0u) << layout.name;
+        EXPECT_EQ(size.x % layout.frameWidth, 0u) << layout.name;
+        EXPECT_EQ(size.y % frameHeight, 0u) << layout.name;
+        const unsigned columns = size.x / layout.frameWidth;
+        EXPECT_GE(columns * (size.y / frameHeight), layout.minimumFrames) << layout.name;
+        if (layout.columns) {
+            EXPECT_EQ(columns, layout.columns) << layout.name;
         }
     }
 }
 
-TEST(AssetFiles, FixedPicturesHaveTheSizesTheirPlacesNeed) {
+const assets::PictureLayout& layoutOf(const char* name) {
+    for (const assets::PictureLayout& layout : assets::PictureLayouts)
+        if (std::strcmp(layout.name, name) == 0) return layout;
+    ADD_FAILURE() << name << " has no layout in the manifest";
+    static const assets::PictureLayout none{name, 0, 0, false, 0, 0, 0, 0};
+    return none;
+}
+
+// Where the code cuts a sheet by constants of its own, they agree with the
+// manifest, which the check above holds the pictures to.
+TEST(AssetFiles, TheCodesFrameSizesAreTheManifests) {
     const struct {
         const char* name;
-        unsigned width, height;
-        bool atMost;
-    } pictures[] = {
-        {"titlescreen.png", 1280, 720, false},
-        {"gameoverScreen.png", 1280, 720, false},
-        {"skyplaceholder.png", 1280, 720, false},
-        {"GameMenu/pauseScreenOpacity.png", 1280, 720, false},
-        {"ground_water_Background.png", 1280, 462, false},
-        {"icon.png", 64, 64, false},
-        {"crosshair.png", 50, 50, false},
-        {"Pelikorn_player_neck.png", 36, 40, false},
-        {"pelikornHeadMistake.png", 75, 65, true},
-        {"eggCounter.png", 900, 240, true},
+        unsigned frameWidth, frameHeight, frames;
+    } sheets[] = {
+        {assets::PlayerHeadSheet, PlayerBird::HeadFrameWidth, PlayerBird::HeadFrameHeight,
+         PlayerBird::HeadFrameCount},
+        {assets::SplashSheet, splashParticle::FrameWidth, splashParticle::FrameHeight, splashParticle::FrameCount},
     };
-    for (const auto& picture : pictures) {
-        sf::Image image;
-        ASSERT_TRUE(image.loadFromFile(assetPath(picture.name))) << picture.name;
-        if (picture.atMost) {
-            EXPECT_LE(image.getSize().x, picture.width) << picture.name;
-            EXPECT_LE(image.getSize().y, picture.height) << picture.name;
-        } else {
-            EXPECT_EQ(image.getSize(), sf::Vector2u(picture.width, picture.height)) << picture.name;
-        }
+    for (const auto& sheet : sheets) {
+        const assets::PictureLayout& layout = layoutOf(sheet.name);
+        EXPECT_EQ(layout.frameWidth, sheet.frameWidth) << sheet.name;
+        EXPECT_EQ(layout.frameHeight, sheet.frameHeight) << sheet.name;
+        EXPECT_EQ(layout.minimumFrames, sheet.frames) << sheet.name;
     }
 }
 
