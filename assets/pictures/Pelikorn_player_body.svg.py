@@ -1,8 +1,10 @@
 """The player's body, facing left, standing in the pond at the right edge.
 
 The game puts the pixel (10, 100) at the neck's root and draws the body at half
-size; it reaches right and down from there into the water, where the pond's
-translucent surface covers the legs. The body is drawn in a larger design space
+size; it reaches right and down from there into the water. The bird wades: its
+legs go into the water at a waterline just below the belly, ringed by ripples,
+and below it they fade into the pond, so an item floating in front of the bird
+lies in the water before its legs, not on them. The body is drawn in a larger design space
 and shrunk round the neck's root so that it keeps the proportions of the head.
 """
 import pelikorn
@@ -14,10 +16,48 @@ NECK_ROOT = (10, 100)
 SHRINK = 0.74
 O = OUTLINE_THICK / SHRINK      # so lines come out as thick as everywhere else
 
+# The waterline (about y 630 in the view) and where each leg crosses it.
+WATERLINE = 411
+LEGS = ((250, 300, 238, 560, 28), (322, 300, 332, 560, 32))   # hip, foot, knee shift
+
+
+def leg_at_waterline(x0, y0, x1, y1, knee_dx):
+    kx, ky = (x0 + x1) / 2 + knee_dx, (y0 + y1) / 2
+    if WATERLINE <= ky:
+        return x0 + (kx - x0) * (WATERLINE - y0) / (ky - y0)
+    return kx + (x1 - kx) * (WATERLINE - ky) / (y1 - ky)
+
+
+def ripples(x, front):
+    """Two rings round a leg on the water: their far halves behind the leg,
+    their near halves in front of it."""
+    out = ""
+    for rx, ry, width, opacity in ((34, 9, 6, 0.9), (54, 14, 4, 0.45)):
+        sweep = 0 if front else 1
+        out += (f'<path d="M{x - rx},{WATERLINE} A{rx},{ry} 0 0 {sweep} {x + rx},{WATERLINE}" '
+                f'fill="none" stroke="#ffffff" stroke-width="{width}" stroke-linecap="round" '
+                f'opacity="{opacity}"/>')
+    return out
+
+
+# Under the waterline the legs are seen through the water: they fade fast
+# just below it, then slowly down to the feet.
+WADE = (f'<linearGradient id="pk_wade" gradientUnits="userSpaceOnUse" x1="0" y1="{WATERLINE - 2}" '
+        f'x2="0" y2="560">'
+        f'<stop offset="0" stop-color="#ffffff"/>'
+        f'<stop offset="0.06" stop-color="#595959"/>'
+        f'<stop offset="1" stop-color="#141414"/></linearGradient>'
+        f'<mask id="pk_wade_mask" maskUnits="userSpaceOnUse" x="0" y="0" width="{W / SHRINK + 100}" '
+        f'height="{H / SHRINK + 100}"><rect x="0" y="0" width="{W / SHRINK + 100}" '
+        f'height="{H / SHRINK + 100}" fill="url(#pk_wade)"/></mask>')
+
 parts = []
-# legs first: the body hides their tops
-parts.append(pelikorn.leg(250, 300, 238, 560, 28, 24, O))
-parts.append(pelikorn.leg(322, 300, 332, 560, 32, 24, O))
+# legs first: the body hides their tops; the ripples' far halves behind them
+crossings = [leg_at_waterline(*leg) for leg in LEGS]
+parts.extend(ripples(x, front=False) for x in crossings)
+parts.append('<g mask="url(#pk_wade_mask)">'
+             + "".join(pelikorn.leg(x0, y0, x1, y1, k, 24, O) for x0, y0, x1, y1, k in LEGS) + "</g>")
+parts.extend(ripples(x, front=True) for x in crossings)
 # tail feathers behind the body, pointing back and up
 parts.append(outlined("M430,150 C480,110 540,92 592,96 C582,112 566,122 548,128 "
                       "C572,132 588,144 594,160 C560,168 520,176 470,210 Z", "url(#pk_primary)", O))
@@ -46,4 +86,4 @@ parts.append(line("M4,90 C1,104 1,118 3,130", O))
 x0, y0 = NECK_ROOT
 group = (f'<g transform="translate({x0},{y0}) scale({SHRINK}) translate({-x0},{-y0})">'
          + "".join(parts) + "</g>")
-print(svg(W, H, group, pelikorn.defs()), end="")
+print(svg(W, H, group, pelikorn.defs() + WADE), end="")

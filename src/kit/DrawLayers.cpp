@@ -122,6 +122,7 @@ struct DrawLayers::ContextHold : private sf::GlResource {
 DrawLayers::DrawLayers(sf::RenderTarget& target) : renderTarget(&target), perturbation(sf::Quads, 4) {
     for (auto& layer : layers) layer.reserve(kInitialLayerCapacity);
     for (auto& layer : kinds) layer.reserve(kInitialLayerCapacity);
+    for (auto& layer : looks) layer.reserve(kInitialLayerCapacity);
     order.reserve(kInitialQueueCapacity);
     signatures.reserve(kInitialQueueCapacity);
     lastSignatures.reserve(kInitialQueueCapacity);
@@ -132,11 +133,12 @@ DrawLayers::DrawLayers(sf::RenderTarget& target) : renderTarget(&target), pertur
 
 DrawLayers::~DrawLayers() = default;
 
-void DrawLayers::append(int layer, const sf::Drawable* drawable, Kind kind) {
+void DrawLayers::append(int layer, const sf::Drawable* drawable, Kind kind, std::uint64_t look) {
     // No caller uses a layer outside 0..300; clamping keeps a stray one visible.
     const auto index = static_cast<std::size_t>(std::clamp(layer, 0, LayerCount - 1));
     layers[index].push_back(drawable);
     kinds[index].push_back(kind);
+    looks[index].push_back(look);
 }
 
 void DrawLayers::push(const SpriteEntity& entity) {
@@ -147,6 +149,10 @@ void DrawLayers::push(const SpriteEntity& entity) {
 void DrawLayers::push(const TextEntity& entity) { append(entity.layer, &entity.text, Kind::Text); }
 
 void DrawLayers::push(const sf::Drawable& drawable, int layer) { append(layer, &drawable, Kind::Other); }
+
+void DrawLayers::push(const sf::Drawable& drawable, int layer, std::uint64_t look) {
+    append(layer, &drawable, Kind::Numbered, look);
+}
 
 // The kept picture stays: every fast flush checks it against the queue.
 void DrawLayers::setMode(DrawMode mode) { drawMode = mode; }
@@ -163,6 +169,7 @@ void DrawLayers::flush() {
     else
         flushPlain();
     for (auto& layer : kinds) layer.clear();
+    for (auto& layer : looks) layer.clear();
 }
 
 void DrawLayers::flushPlain() {
@@ -199,6 +206,9 @@ std::uint64_t DrawLayers::signature(const Queued& entry) {
             signature.addBytes(string.getData(), string.getSize() * sizeof(sf::Uint32));
             break;
         }
+        case Kind::Numbered:
+            signature.add(entry.look);
+            break;
         case Kind::Other:
             // Nothing to compare it by: it never matches, so it ends the kept run.
             signature.add(++otherCounter);
@@ -219,7 +229,8 @@ void DrawLayers::flushFast() {
     order.clear();
     signatures.clear();
     for (std::size_t layer = 0; layer < layers.size(); ++layer) {
-        for (std::size_t i = 0; i < layers[layer].size(); ++i) order.push_back({layers[layer][i], kinds[layer][i]});
+        for (std::size_t i = 0; i < layers[layer].size(); ++i)
+            order.push_back({layers[layer][i], kinds[layer][i], looks[layer][i]});
         layers[layer].clear();
     }
     for (const Queued& entry : order) signatures.push_back(signature(entry));

@@ -47,6 +47,9 @@ public:
     void push(const TextEntity& entity);
     // Any other drawable, on the given layer; it must live until the flush.
     void push(const sf::Drawable& drawable, int layer);
+    // The same, for a drawable whose owner numbers its look: the number
+    // changes whenever what it shows changes, so the fast mode may keep it.
+    void push(const sf::Drawable& drawable, int layer, std::uint64_t look);
 
     void flush();
 
@@ -66,13 +69,14 @@ public:
     sf::RenderTarget& target() { return *renderTarget; }
 
 private:
-    enum class Kind : std::uint8_t { Sprite, Text, Other };
+    enum class Kind : std::uint8_t { Sprite, Text, Other, Numbered };
     struct Queued {
         const sf::Drawable* drawable;
         Kind kind;
+        std::uint64_t look;  // a numbered drawable's look number
     };
 
-    void append(int layer, const sf::Drawable* drawable, Kind kind);
+    void append(int layer, const sf::Drawable* drawable, Kind kind, std::uint64_t look = 0);
     void flushPlain();
     void flushFast();
     std::uint64_t signature(const Queued& entry);
@@ -87,6 +91,7 @@ private:
     sf::RenderTarget* renderTarget;
     std::array<std::vector<const sf::Drawable*>, LayerCount> layers;
     std::array<std::vector<Kind>, LayerCount> kinds;
+    std::array<std::vector<std::uint64_t>, LayerCount> looks;
     std::unique_ptr<ContextHold> contextHold;
     DrawMode drawMode = DrawMode::Fast;
     bool perturbOnePixel = false;

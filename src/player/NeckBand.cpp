@@ -3,6 +3,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,16 +17,57 @@ constexpr float kMiddleRow = 20.f;
 constexpr float kBottomFeatherRow = 31.5f;
 constexpr float kBottomOutlineRow = 36.f;
 
-constexpr int kStretches = NeckBand::PointCount - 1;
+// Past the neck's root the band runs on into the body over this many
+// stretches, widening by this share, and fades out: the feathers after the
+// first part of the way, the outline sooner, so its lines end softly inside
+// the body.
+constexpr int kTuckPoints = 6;
+constexpr float kTuckFlare = -0.5f;
+constexpr float kFeathersFadeFrom = 0.5f;
+constexpr float kOutlineFadeFrom = 0.4f;
+constexpr float kOutlineGoneAt = 0.9f;
+// How far the tuck first follows the neck's own direction, as a share of its
+// length, before it bends to its end point.
+constexpr float kTuckStraightShare = 0.4f;
+
+constexpr int kPoints = NeckBand::PointCount + kTuckPoints;
+constexpr int kStretches = kPoints - 1;
 constexpr int kVerticesPerQuad = 6;
+constexpr std::size_t kLaneSize = kStretches * kVerticesPerQuad;
+
+// A line along the band, at a distance from the middle of
+//   side * (share of the half width + extra),
+// taking a row of the picture, opaque or see-through. Lanes are filled
+// between two lines, and drawn in the order they are listed.
+struct Line {
+    float side;
+    float halfShare;
+    float extra;
+    float row;
+    bool opaque;
+};
+struct Lane {
+    Line from, to;
+    bool outline;  // fades with the outline in the tuck, else with the feathers
+};
+
+constexpr float kFringe = 1.f;  // a thin fade that smooths each edge
+constexpr float kO = NeckBand::OutlineWidth;
 // The outline is a dark underlay across the whole width (two lanes, so it
-// folds like the feathers on a tight bend); the feathers lie over it, inset by
-// the outline's width (two lanes meeting in the middle). A thin fringe on
-// each side fades the outline out, so the edges are as smooth as a sprite's.
-constexpr int kLanes = 6;
-constexpr float kFringe = 1.f;
-const sf::Color kOpaque = sf::Color::White;
-const sf::Color kClear{255, 255, 255, 0};
+// folds like the feathers on a tight bend) with a fringe on each side; the
+// feathers lie over it, inset by the outline's width (two lanes meeting in
+// the middle), their edges fading into the outline over a fringe too.
+constexpr Lane kLanes[] = {
+    {{1, 1, kFringe, kOutlineRow, false}, {1, 1, 0, kOutlineRow, true}, true},
+    {{-1, 1, 0, kBottomOutlineRow, true}, {-1, 1, kFringe, kBottomOutlineRow, false}, true},
+    {{1, 1, 0, kOutlineRow, true}, {1, 0, 0, kOutlineRow, true}, true},
+    {{1, 0, 0, kBottomOutlineRow, true}, {-1, 1, 0, kBottomOutlineRow, true}, true},
+    {{1, 1, kFringe - kO, kTopFeatherRow, false}, {1, 1, -kO, kTopFeatherRow, true}, false},
+    {{-1, 1, -kO, kBottomFeatherRow, true}, {-1, 1, kFringe - kO, kBottomFeatherRow, false}, false},
+    {{1, 1, -kO, kTopFeatherRow, true}, {1, 0, 0, kMiddleRow, true}, false},
+    {{1, 0, 0, kMiddleRow, true}, {-1, 1, -kO, kBottomFeatherRow, true}, false},
+};
+constexpr int kLaneCount = static_cast<int>(sizeof(kLanes) / sizeof(kLanes[0]));
 
 // The side of the band that faces the light from the top left.
 const sf::Vector2f kTowardsLight{-0.45f, -0.9f};
@@ -35,64 +77,94 @@ sf::Vector2f unit(sf::Vector2f v, sf::Vector2f fallback) {
     return length > 1e-4f ? v / length : fallback;
 }
 
-// A quad from the line a0-a1 to the line b0-b1, taking the picture's rows
-// rowA and rowB (and fading from colourA to colourB).
-void quad(sf::Vertex* out, sf::Vector2f a0, sf::Vector2f a1, sf::Vector2f b0, sf::Vector2f b1, float rowA,
-          float rowB, sf::Color colourA = kOpaque, sf::Color colourB = kOpaque) {
-    const sf::Vector2f ta{kPictureMiddleColumn, rowA};
-    const sf::Vector2f tb{kPictureMiddleColumn, rowB};
-    out[0] = sf::Vertex(a0, colourA, ta);
-    out[1] = sf::Vertex(b0, colourB, tb);
-    out[2] = sf::Vertex(a1, colourA, ta);
-    out[3] = sf::Vertex(a1, colourA, ta);
-    out[4] = sf::Vertex(b0, colourB, tb);
-    out[5] = sf::Vertex(b1, colourB, tb);
+float smoothFade(float t, float from, float to) {
+    const float x = std::clamp((t - from) / (to - from), 0.f, 1.f);
+    return 1.f - x * x * (3.f - 2.f * x);
+}
+
+// One point of the band's middle line and how it is drawn there.
+struct Point {
+    sf::Vector2f centre;
+    sf::Vector2f normal;  // towards the lit side
+    float half;           // half the width, outline included
+    float feathers;       // opacity of the feathers and of the outline
+    float outline;
+};
+
+sf::Vertex vertexAt(const Point& p, const Line& line, bool outline) {
+    const float distance = line.side * (line.halfShare * p.half + line.extra);
+    const float opacity = line.opaque ? (outline ? p.outline : p.feathers) : 0.f;
+    return sf::Vertex(p.centre + p.normal * distance,
+                      sf::Color(255, 255, 255, static_cast<sf::Uint8>(std::lround(255.f * opacity))),
+                      {kPictureMiddleColumn, line.row});
 }
 }  // namespace
 
-NeckBand::NeckBand() : triangles(sf::Triangles, kLanes * kStretches * kVerticesPerQuad) {}
+NeckBand::NeckBand() : triangles(sf::Triangles, kLaneCount * kLaneSize) {}
 
-void NeckBand::setPicture(const sf::Texture* picture) { texture = picture; }
+void NeckBand::setPicture(const sf::Texture* picture) {
+    if (picture != texture) ++lookNumber;
+    texture = picture;
+}
 
 bool NeckBand::hasPicture() const {
     return texture && texture->getSize().x > 0 && texture->getSize().y > 0;
 }
 
-void NeckBand::follow(const Curve& curve) {
+void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint) {
+    if (lookNumber > 0 && curve == lastCurve && tuckPoint == lastTuckPoint) return;
+    lastCurve = curve;
+    lastTuckPoint = tuckPoint;
+    ++lookNumber;
+
+    // The middle line: the tuck's end first, back to the root, then the neck.
+    std::array<Point, kPoints> points;
+    const sf::Vector2f root = curve.front();
+    const sf::Vector2f rootDirection = unit(curve[1] - curve[0], {0.f, -1.f});
+    const sf::Vector2f toTuck = tuckPoint - root;
+    const float tuckLength = std::sqrt(toTuck.x * toTuck.x + toTuck.y * toTuck.y);
+    const sf::Vector2f bend = root - rootDirection * (tuckLength * kTuckStraightShare);
+    for (int k = 0; k < kTuckPoints; ++k) {
+        // t runs from the tuck's end (1) to just short of the root
+        const float t = static_cast<float>(kTuckPoints - k) / kTuckPoints;
+        Point& p = points[static_cast<std::size_t>(k)];
+        p.centre = root * ((1.f - t) * (1.f - t)) + bend * (2.f * t * (1.f - t)) + tuckPoint * (t * t);
+        p.half = RootWidth * (1.f + kTuckFlare * t) / 2.f;
+        p.feathers = smoothFade(t, kFeathersFadeFrom, 1.f);
+        p.outline = smoothFade(t, kOutlineFadeFrom, kOutlineGoneAt);
+    }
+    for (int i = 0; i < PointCount; ++i) {
+        Point& p = points[static_cast<std::size_t>(kTuckPoints + i)];
+        p.centre = curve[static_cast<std::size_t>(i)];
+        p.half = (RootWidth + (HeadWidth - RootWidth) * static_cast<float>(i) / (PointCount - 1)) / 2.f;
+        p.feathers = p.outline = 1.f;
+    }
+
     // Which side is lit is chosen once for the whole neck, so the shading
     // never flips along an S bend.
     const sf::Vector2f along = unit(curve.back() - curve.front(), {0.f, -1.f});
     const sf::Vector2f across{along.y, -along.x};
     const float litSide = across.x * kTowardsLight.x + across.y * kTowardsLight.y >= 0.f ? 1.f : -1.f;
-
-    std::array<sf::Vector2f, PointCount> normals;
-    for (int i = 0; i < PointCount; ++i) {
-        const sf::Vector2f before = curve[static_cast<std::size_t>(i > 0 ? i - 1 : i)];
-        const sf::Vector2f after = curve[static_cast<std::size_t>(i < PointCount - 1 ? i + 1 : i)];
+    for (int i = 0; i < kPoints; ++i) {
+        const sf::Vector2f before = points[static_cast<std::size_t>(i > 0 ? i - 1 : i)].centre;
+        const sf::Vector2f after = points[static_cast<std::size_t>(i < kPoints - 1 ? i + 1 : i)].centre;
         const sf::Vector2f tangent = unit(after - before, along);
-        normals[static_cast<std::size_t>(i)] = sf::Vector2f{tangent.y, -tangent.x} * litSide;
+        points[static_cast<std::size_t>(i)].normal = sf::Vector2f{tangent.y, -tangent.x} * litSide;
     }
 
-    const std::size_t laneSize = kStretches * kVerticesPerQuad;
-    for (int i = 0; i < kStretches; ++i) {
-        const std::size_t a = static_cast<std::size_t>(i);
-        const std::size_t b = a + 1;
-        const float halfA = (RootWidth + (HeadWidth - RootWidth) * a / kStretches) / 2.f;
-        const float halfB = (RootWidth + (HeadWidth - RootWidth) * b / kStretches) / 2.f;
-        const sf::Vector2f ca = curve[a], cb = curve[b], na = normals[a], nb = normals[b];
-        const float innerA = halfA - OutlineWidth, innerB = halfB - OutlineWidth;
-        sf::Vertex* out = &triangles[a * kVerticesPerQuad];
-        const float outerA = halfA + kFringe, outerB = halfB + kFringe;
-        // the fringes, then the outline underlay: lit edge to middle, middle to shaded edge
-        quad(out, ca + na * outerA, cb + nb * outerB, ca + na * halfA, cb + nb * halfB, kOutlineRow, kOutlineRow,
-             kClear, kOpaque);
-        quad(out + laneSize, ca - na * halfA, cb - nb * halfB, ca - na * outerA, cb - nb * outerB,
-             kBottomOutlineRow, kBottomOutlineRow, kOpaque, kClear);
-        quad(out + 2 * laneSize, ca + na * halfA, cb + nb * halfB, ca, cb, kOutlineRow, kOutlineRow);
-        quad(out + 3 * laneSize, ca, cb, ca - na * halfA, cb - nb * halfB, kBottomOutlineRow, kBottomOutlineRow);
-        // feathers over it
-        quad(out + 4 * laneSize, ca + na * innerA, cb + nb * innerB, ca, cb, kTopFeatherRow, kMiddleRow);
-        quad(out + 5 * laneSize, ca, cb, ca - na * innerA, cb - nb * innerB, kMiddleRow, kBottomFeatherRow);
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        const Lane& l = kLanes[lane];
+        for (std::size_t i = 0; i < static_cast<std::size_t>(kStretches); ++i) {
+            const Point& a = points[i];
+            const Point& b = points[i + 1];
+            sf::Vertex* out = &triangles[static_cast<std::size_t>(lane) * kLaneSize + i * kVerticesPerQuad];
+            out[0] = vertexAt(a, l.from, l.outline);
+            out[1] = vertexAt(a, l.to, l.outline);
+            out[2] = vertexAt(b, l.from, l.outline);
+            out[3] = out[2];
+            out[4] = out[1];
+            out[5] = vertexAt(b, l.to, l.outline);
+        }
     }
 }
 

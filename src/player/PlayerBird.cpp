@@ -22,6 +22,9 @@ constexpr float kRestFramesPerSecond = 20.f;
 const sf::Vector2f kBodyOrigin{10.f, 100.f};  // where the neck leaves the body
 const sf::Vector2f kHeadPivot{120.f, 70.f};
 const sf::Vector2f kNeckOrigin{18.f, 20.f};
+// A point inside the body's breast, from the neck's root, that the neck's
+// band runs on to and fades out at, so the neck grows out of the body.
+const sf::Vector2f kNeckTuck{14.f, 14.f};
 const sf::Vector2f kCrosshairOrigin{25.f, 25.f};
 constexpr float kPartScale = 0.5f;
 // The beak's catching point relative to the head pivot, in picture pixels.
@@ -274,7 +277,7 @@ void PlayerBird::updatePose(float dt) {
         rotateVector(offset, neckAngle);
         neckCurve[static_cast<std::size_t>(k)] = bodyPosition + offset;
     }
-    neckBand.follow(neckCurve);
+    neckBand.follow(neckCurve, bodyPosition + kNeckTuck);
 
     head.sprite.setRotation(headAngle);
     head.sprite.setPosition(headPosition);
@@ -296,7 +299,7 @@ void PlayerBird::draw(DrawLayers& layers) {
     layers.push(body);
     for (const NeckSegment& segment : neckSegments) layers.push(segment.entity);
     // Over the segments: the player sees one smooth neck, not beads.
-    if (neckBand.hasPicture()) layers.push(neckBand, layers::BirdBody);
+    if (neckBand.hasPicture()) layers.push(neckBand, layers::BirdBody, neckBand.look());
     layers.push(head);
     layers.push(crosshair);
     layers.push(arrow);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -187,6 +188,51 @@ TEST(RendererPixels, OtherDrawablesOverAKeptBackdropMatchPlainDrawing) {
         EXPECT_EQ(compare(plain, render(DrawMode::Fast)).largest, 0) << "frame " << frame;
     }
     EXPECT_EQ(layers.keptCount(), 1u) << "the backdrop comes from the kept picture";
+    pictureFacts::forget(&texture);
+}
+
+// A drawable whose owner numbers its look is kept while the number stays
+// and drawn afresh once it changes, over the same kept backdrop.
+TEST(RendererPixels, NumberedDrawablesAreKeptUntilTheirLookChanges) {
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(256, 256));
+    sf::Image backdrop;
+    backdrop.create(256, 256, sf::Color(30, 90, 160));
+    sf::Texture texture;
+    ASSERT_TRUE(texture.loadFromImage(backdrop));
+    texture.setSmooth(true);
+    pictureFacts::note(texture, backdrop);
+    SpriteEntity sky;
+    sky.sprite.setTexture(texture, true);
+    sf::RectangleShape band({40.f, 12.f});
+    band.setFillColor(sf::Color(250, 250, 250, 128));
+    DrawLayers layers(target);
+    std::uint64_t look = 1;
+    auto render = [&](DrawMode mode) {
+        layers.setMode(mode);
+        target.clear(sf::Color::Transparent);
+        layers.push(band, 10, look);
+        layers.push(sky);
+        layers.flush();
+        target.display();
+        return target.getTexture().copyToImage();
+    };
+    const struct {
+        const char* what;
+        bool moves;  // the band moves, and its number changes, every frame
+        std::size_t kept;
+    } cases[] = {{"still", false, 2u}, {"moving", true, 1u}};
+    for (const auto& c : cases) {
+        for (int frame = 0; frame < 5; ++frame) {
+            if (c.moves) {
+                band.setPosition(10.f + 15.f * static_cast<float>(frame), 50.f);
+                ++look;
+            }
+            const sf::Image plain = render(DrawMode::Plain);
+            EXPECT_EQ(compare(plain, render(DrawMode::Fast)).largest, 0) << c.what << ", frame " << frame;
+        }
+        EXPECT_EQ(layers.keptCount(), c.kept) << c.what;
+    }
     pictureFacts::forget(&texture);
 }
 

@@ -250,21 +250,33 @@ def button_sheet(cw, ch, cell):
 
 
 # The main menu's cells are placed a little unevenly; their plates are
-# narrower than the cells so each can sit where the column needs it.
+# smaller than the cells so each can sit where the column needs it: 208 wide
+# and 38 tall, which leaves room for a 3-unit nudge up or down with the lit
+# rim and the pressed sink still inside the cell.
 MAIN_MENU_PLATE_WIDTH = 208
+MAIN_MENU_PLATE_HEIGHT = 38
+MAIN_MENU_LABEL_SIZE = 23
 
 
-def label_button(cw, ch, label, base, size=None, pad=6, icon=None, shift_x=0, width=None):
+def label_button(cw, ch, label, base, size=None, pad=6, icon=None, shift_x=0, width=None,
+                 shift_y=0, height=None):
     """A pill button with a white outlined label (optional icon(doc, x, cy, s, state)).
 
-    width (default: the cell less the padding) and shift_x place the plate
-    within its cell, which keeps its size (it is the hit area)."""
-    dx = shift_x
-    w, h = width or cw - 2 * pad, ch - 2 * pad
+    width and height (default: the cell less the padding) and shift_x and
+    shift_y place the plate within its cell, which keeps its size (it is the
+    hit area)."""
+    dx, dy = shift_x, shift_y
+    w, h = width or cw - 2 * pad, height or ch - 2 * pad
     assert abs(dx) + w / 2 <= cw / 2 - pad, "the plate must stay inside its cell"
+    if shift_y or height:
+        # the lit rim reaches 3 units past the plate; a pressed plate sinks by
+        # most of its lip, and its outline reaches half its width past it
+        lip = max(3, h * 0.09)
+        assert ch / 2 + dy - h / 2 - 3 >= 0, "the lit plate must stay inside its cell"
+        assert ch / 2 + dy + h / 2 + lip * 0.7 + OUTLINE / 2 <= ch, "the pressed plate must stay inside its cell"
 
     def cell(d, state):
-        body, (lx, ly) = d.plate(cw / 2 + dx, ch / 2, w, h, base, state)
+        body, (lx, ly) = d.plate(cw / 2 + dx, ch / 2 + dy, w, h, base, state)
         s = size or int(h * 0.56)
         avail = w - h * 0.7
         extra = ""

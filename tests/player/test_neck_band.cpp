@@ -1,0 +1,91 @@
+// The neck's band on its own, with a small stand-in for the neck picture:
+// it grows out of the body instead of stopping in a straight cut, and it
+// tells a renderer exactly when its look changes.
+#include "player/NeckBand.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A neck running straight up from its root at (100, 150) to (100, 50).
+NeckBand::Curve straightNeck() {
+    NeckBand::Curve curve;
+    for (int i = 0; i < NeckBand::PointCount; ++i)
+        curve[static_cast<std::size_t>(i)] = {100.f, 150.f - 100.f * static_cast<float>(i) / (NeckBand::PointCount - 1)};
+    return curve;
+}
+
+const sf::Vector2f kTuckPoint{110.f, 165.f};
+
+TEST(NeckBand, RunsOnPastItsRootAndFadesOutAtTheTuckPoint) {
+    // 36 x 40 like the neck picture: outline rows at the top and bottom.
+    sf::Image look;
+    look.create(36, 40, sf::Color(250, 250, 250));
+    for (unsigned x = 0; x < 36; ++x)
+        for (unsigned y : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 32u, 33u, 34u, 35u, 36u, 37u, 38u, 39u})
+            look.setPixel(x, y, sf::Color(60, 50, 45));
+    sf::Texture picture;
+    ASSERT_TRUE(picture.loadFromImage(look));
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(200, 200));
+
+    NeckBand band;
+    band.setPicture(&picture);
+    band.follow(straightNeck(), kTuckPoint);
+    target.clear(sf::Color::Transparent);
+    target.draw(band);
+    target.display();
+    const sf::Image shown = target.getTexture().copyToImage();
+
+    const struct {
+        const char* what;
+        sf::Vector2u at;
+        int leastAlpha, mostAlpha;
+    } cases[] = {
+        {"along the neck", {100, 100}, 255, 255},
+        {"at the root", {100, 150}, 255, 255},
+        {"just past the root: no straight cut", {100, 153}, 255, 255},
+        {"at the tuck point: faded out", {110, 165}, 0, 8},
+        {"beyond the tuck point", {114, 172}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const int alpha = shown.getPixel(c.at.x, c.at.y).a;
+        EXPECT_GE(alpha, c.leastAlpha) << c.what;
+        EXPECT_LE(alpha, c.mostAlpha) << c.what;
+    }
+}
+
+TEST(NeckBand, ItsLookNumberChangesWithTheCurveTheTuckOrThePictureAndOnlyThen) {
+    sf::Texture picture;
+    NeckBand band;
+    NeckBand::Curve curve = straightNeck();
+    band.follow(curve, kTuckPoint);
+    std::uint64_t last = band.look();
+
+    const struct {
+        const char* what;
+        bool changes;
+        void (*change)(NeckBand::Curve&, sf::Vector2f&, NeckBand&, const sf::Texture&);
+    } steps[] = {
+        {"the same neck again", false, [](NeckBand::Curve&, sf::Vector2f&, NeckBand&, const sf::Texture&) {}},
+        {"one point moved", true, [](NeckBand::Curve& c, sf::Vector2f&, NeckBand&, const sf::Texture&) { c[20].x += 0.5f; }},
+        {"the tuck point moved", true, [](NeckBand::Curve&, sf::Vector2f& t, NeckBand&, const sf::Texture&) { t.y += 1.f; }},
+        {"another picture", true,
+         [](NeckBand::Curve&, sf::Vector2f&, NeckBand& b, const sf::Texture& p) { b.setPicture(&p); }},
+        {"the same picture again", false,
+         [](NeckBand::Curve&, sf::Vector2f&, NeckBand& b, const sf::Texture& p) { b.setPicture(&p); }},
+    };
+    sf::Vector2f tuck = kTuckPoint;
+    for (const auto& step : steps) {
+        step.change(curve, tuck, band, picture);
+        band.follow(curve, tuck);
+        EXPECT_EQ(band.look() != last, step.changes) << step.what;
+        last = band.look();
+    }
+}
+
+}  // namespace
