@@ -2,7 +2,7 @@
 // every drawable as it is puts there. Each scene is reached once, on a tiny
 // target, then the same moment is drawn both ways at each window size: the
 // fast way once straight and once from its kept picture.
-#include "RenderScenes.h"
+#include "support/RenderScenes.h"
 
 #include "kit/DrawLayers.h"
 #include "kit/Entity.h"
