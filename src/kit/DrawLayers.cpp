@@ -161,6 +161,28 @@ bool coversShare(const sf::RenderTarget& target, const sf::Sprite& sprite, int s
     return bounds.width * bounds.height * static_cast<float>(share) >= std::abs(view.x * view.y);
 }
 
+// Draws a picture the size of the target, 1:1, inside the outer rectangle
+// of target pixels but outside the hole (either may be empty).
+void copyAround(sf::RenderTarget& target, const sf::Sprite& copy, const sf::RenderStates& states,
+                const sf::IntRect& outer, const sf::IntRect& hole) {
+    const int height = static_cast<int>(target.getSize().y);
+    auto strip = [&](int left, int top, int right, int bottom) {
+        if (right <= left || bottom <= top) return;
+        scissor().box(left, height - bottom, right - left, bottom - top);  // GL counts rows from the bottom
+        target.draw(copy, states);
+    };
+    const int holeBottom = hole.height > 0 ? hole.top + hole.height : outer.top;
+    const int holeTop = hole.height > 0 ? hole.top : outer.top;
+    strip(outer.left, outer.top, outer.left + outer.width, std::min(holeTop, outer.top + outer.height));
+    strip(outer.left, std::max(holeBottom, outer.top), outer.left + outer.width, outer.top + outer.height);
+    if (hole.width > 0 && hole.height > 0) {
+        const int top = std::max(holeTop, outer.top);
+        const int bottom = std::min(holeBottom, outer.top + outer.height);
+        strip(outer.left, top, std::min(hole.left, outer.left + outer.width), bottom);
+        strip(std::max(hole.left + hole.width, outer.left), top, outer.left + outer.width, bottom);
+    }
+}
+
 // True when an opaque picture fills every pixel of the target.
 bool coversTarget(const sf::RenderTarget& target, const sf::Sprite& sprite) {
     const PictureFacts* facts = pictureFacts::find(sprite.getTexture());
@@ -313,9 +335,19 @@ void DrawLayers::flushFast() {
     std::size_t first = 0;
     if (cachedCount > 0) {
         const sf::View view = renderTarget->getView();
-        const sf::Vector2f size(renderTarget->getSize());
-        renderTarget->setView(sf::View(sf::FloatRect(0.f, 0.f, size.x, size.y)));
-        renderTarget->draw(keptSprite, sf::RenderStates(sf::BlendNone));
+        const sf::Vector2u size = renderTarget->getSize();
+        renderTarget->setView(
+            sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y))));
+        if (scissor().available()) {
+            // What a held picture later covers opaquely in this frame need not be copied first.
+            renderTarget->setActive(true);
+            scissor().enable(Scissor::ScissorTest);
+            copyAround(*renderTarget, keptSprite, sf::RenderStates(sf::BlendNone),
+                       sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)), coveredLater(cachedCount));
+            scissor().disable(Scissor::ScissorTest);
+        } else {
+            renderTarget->draw(keptSprite, sf::RenderStates(sf::BlendNone));
+        }
         renderTarget->setView(view);
         first = cachedCount;
     }
@@ -325,6 +357,18 @@ void DrawLayers::flushFast() {
         if (!h.seen) h.drawable = nullptr;
     if (perturbOnePixel) drawPerturbation();
     std::swap(signatures, lastSignatures);
+}
+
+sf::IntRect DrawLayers::coveredLater(std::size_t from) const {
+    for (const Held& h : held) {
+        if (!h.ready || h.solid.width <= 0 || h.solid.height <= 0) continue;
+        for (std::size_t i = from; i < order.size(); ++i)
+            if (order[i].drawable == h.drawable) {
+                if (signatures[i] == h.signature) return h.solid;
+                break;
+            }
+    }
+    return {};
 }
 
 void DrawLayers::keepFront(std::size_t count) {
@@ -474,27 +518,13 @@ void DrawLayers::composite(const Held& h, int layer) {
     renderTarget->setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y))));
     heldSprite.setTexture(h.picture->getTexture(), true);
     const Scissor& gl = scissor();
-    auto copy = [&](int left, int top, int right, int bottom, const sf::BlendMode& blend) {
-        if (right <= left || bottom <= top) return;
-        gl.box(left, static_cast<int>(size.y) - bottom, right - left, bottom - top);
-        renderTarget->draw(heldSprite, sf::RenderStates(blend));
-    };
-    const sf::IntRect& s = h.shown;
-    const sf::IntRect& o = h.solid;
     gl.enable(Scissor::ScissorTest);
-    if (o.width > 0 && o.height > 0) {
-        // The opaque rows copied as they are, the rest around them blended.
-        copy(o.left, o.top, o.left + o.width, o.top + o.height, sf::BlendNone);
-        copy(s.left, s.top, s.left + s.width, o.top, kPremultipliedOver);
-        copy(s.left, o.top + o.height, s.left + s.width, s.top + s.height, kPremultipliedOver);
-        copy(s.left, o.top, o.left, o.top + o.height, kPremultipliedOver);
-        copy(o.left + o.width, o.top, s.left + s.width, o.top + o.height, kPremultipliedOver);
-    } else {
-        copy(s.left, s.top, s.left + s.width, s.top + s.height, kPremultipliedOver);
-    }
+    // The opaque rows copied as they are, the rest around them blended.
+    copyAround(*renderTarget, heldSprite, sf::RenderStates(sf::BlendNone), h.solid, {});
+    copyAround(*renderTarget, heldSprite, sf::RenderStates(kPremultipliedOver), h.shown, h.solid);
     gl.disable(Scissor::ScissorTest);
     renderTarget->setView(view);
-    compositedLast.push_back({layer, s});
+    compositedLast.push_back({layer, h.shown});
 }
 
 void DrawLayers::drawPerturbation() {

@@ -113,6 +113,9 @@ private:
     Held* holder(const sf::Drawable* drawable);
     bool hold(Held& held, const sf::Sprite& sprite);
     void composite(const Held& held, int layer);
+    // Target pixels a held picture will copy opaquely over in this frame,
+    // drawn from the given place in the queue on.
+    sf::IntRect coveredLater(std::size_t from) const;
     void drawSprite(sf::RenderTarget& target, const sf::Sprite& sprite);
     void drawPerturbation();
 
