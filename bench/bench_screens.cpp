@@ -7,7 +7,7 @@
 // the plain one (every drawable drawn as it is), for before and after.
 //   build/bench --benchmark_filter=Screen   (run from build/, beside Assets, under X)
 #include "BenchSupport.h"
-#include "render/RenderScenes.h"
+#include "support/RenderScenes.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Sprite.hpp>

@@ -100,6 +100,89 @@ PixelBox pixelBounds(const sf::RenderTarget& target, const sf::FloatRect& area) 
     return box;
 }
 
+// The target pixels a picture may change: those inside the rectangle where
+// its alpha is not zero, with what smoothing pulls in from just outside it.
+// False when it shows nowhere on the target.
+bool shownPixels(const sf::RenderTarget& target, const sf::Sprite& sprite, const PictureFacts& facts,
+                 sf::IntRect& pixels) {
+    const sf::IntRect rect = sprite.getTextureRect();
+    sf::IntRect shown;
+    const sf::IntRect reach(rect.left - 1, rect.top - 1, rect.width + 2, rect.height + 2);
+    if (!facts.visible.intersects(reach, shown)) return false;
+    const sf::FloatRect local(static_cast<float>(shown.left - rect.left) - kTexelMargin,
+                              static_cast<float>(shown.top - rect.top) - kTexelMargin,
+                              static_cast<float>(shown.width) + 2.f * kTexelMargin,
+                              static_cast<float>(shown.height) + 2.f * kTexelMargin);
+    const PixelBox box = pixelBounds(target, sprite.getTransform().transformRect(local));
+    const sf::Vector2u size = target.getSize();
+    const int left = std::max(0, static_cast<int>(std::floor(box.left - kPixelMargin)));
+    const int top = std::max(0, static_cast<int>(std::floor(box.top - kPixelMargin)));
+    const int right = std::min(static_cast<int>(size.x), static_cast<int>(std::ceil(box.right + kPixelMargin)));
+    const int bottom = std::min(static_cast<int>(size.y), static_cast<int>(std::ceil(box.bottom + kPixelMargin)));
+    if (right <= left || bottom <= top) return false;
+    pixels = sf::IntRect(left, top, right - left, bottom - top);
+    return true;
+}
+
+// The target pixels whose smoothed samples all come from the picture's fully
+// opaque rows, so that it covers them whatever lies below. Empty when it has
+// none or is turned, tinted translucent or shown only in part.
+sf::IntRect solidPixels(const sf::RenderTarget& target, const sf::Sprite& sprite, const PictureFacts& facts) {
+    const float* m = (target.getView().getTransform() * sprite.getTransform()).getMatrix();
+    if (m[1] != 0.f || m[4] != 0.f || sprite.getColor().a != 255) return {};
+    const sf::IntRect rect = sprite.getTextureRect();
+    sf::IntRect solid;
+    if (!facts.solid.intersects(rect, solid)) return {};
+    const sf::FloatRect local(static_cast<float>(solid.left - rect.left) + kTexelMargin,
+                              static_cast<float>(solid.top - rect.top) + kTexelMargin,
+                              static_cast<float>(solid.width) - 2.f * kTexelMargin,
+                              static_cast<float>(solid.height) - 2.f * kTexelMargin);
+    if (local.width <= 0.f || local.height <= 0.f) return {};
+    const PixelBox box = pixelBounds(target, sprite.getTransform().transformRect(local));
+    const sf::Vector2u size = target.getSize();
+    const int left = std::max(0, static_cast<int>(std::ceil(box.left)));
+    const int top = std::max(0, static_cast<int>(std::ceil(box.top)));
+    const int right = std::min(static_cast<int>(size.x), static_cast<int>(std::floor(box.right)));
+    const int bottom = std::min(static_cast<int>(size.y), static_cast<int>(std::floor(box.bottom)));
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+// Colours stored premultiplied by their alpha, and drawn over what lies below.
+const sf::BlendMode kPremultiplying(sf::BlendMode::SrcAlpha, sf::BlendMode::OneMinusSrcAlpha, sf::BlendMode::Add,
+                                    sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha, sf::BlendMode::Add);
+const sf::BlendMode kPremultipliedOver(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
+
+// True when a picture's rectangle covers at least the share of the view
+// worth a texture of the target's size.
+bool coversShare(const sf::RenderTarget& target, const sf::Sprite& sprite, int share) {
+    const sf::FloatRect bounds = sprite.getGlobalBounds();
+    const sf::Vector2f view = target.getView().getSize();
+    return bounds.width * bounds.height * static_cast<float>(share) >= std::abs(view.x * view.y);
+}
+
+// Draws a picture the size of the target, 1:1, inside the outer rectangle
+// of target pixels but outside the hole (either may be empty).
+void copyAround(sf::RenderTarget& target, const sf::Sprite& copy, const sf::RenderStates& states,
+                const sf::IntRect& outer, const sf::IntRect& hole) {
+    const int height = static_cast<int>(target.getSize().y);
+    auto strip = [&](int left, int top, int right, int bottom) {
+        if (right <= left || bottom <= top) return;
+        scissor().box(left, height - bottom, right - left, bottom - top);  // GL counts rows from the bottom
+        target.draw(copy, states);
+    };
+    const int holeBottom = hole.height > 0 ? hole.top + hole.height : outer.top;
+    const int holeTop = hole.height > 0 ? hole.top : outer.top;
+    strip(outer.left, outer.top, outer.left + outer.width, std::min(holeTop, outer.top + outer.height));
+    strip(outer.left, std::max(holeBottom, outer.top), outer.left + outer.width, outer.top + outer.height);
+    if (hole.width > 0 && hole.height > 0) {
+        const int top = std::max(holeTop, outer.top);
+        const int bottom = std::min(holeBottom, outer.top + outer.height);
+        strip(outer.left, top, std::min(hole.left, outer.left + outer.width), bottom);
+        strip(std::max(hole.left + hole.width, outer.left), top, outer.left + outer.width, bottom);
+    }
+}
+
 // True when an opaque picture fills every pixel of the target.
 bool coversTarget(const sf::RenderTarget& target, const sf::Sprite& sprite) {
     const PictureFacts* facts = pictureFacts::find(sprite.getTexture());
@@ -127,6 +210,7 @@ DrawLayers::DrawLayers(sf::RenderTarget& target) : renderTarget(&target), pertur
     signatures.reserve(kInitialQueueCapacity);
     lastSignatures.reserve(kInitialQueueCapacity);
     keptSignatures.reserve(kInitialQueueCapacity);
+    compositedLast.reserve(HeldCount);
     const sf::Vector2f corners[] = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
     for (std::size_t i = 0; i < 4; ++i) perturbation[i] = sf::Vertex(corners[i], sf::Color::White);
 }
@@ -230,7 +314,7 @@ void DrawLayers::flushFast() {
     signatures.clear();
     for (std::size_t layer = 0; layer < layers.size(); ++layer) {
         for (std::size_t i = 0; i < layers[layer].size(); ++i)
-            order.push_back({layers[layer][i], kinds[layer][i], looks[layer][i]});
+            order.push_back({layers[layer][i], kinds[layer][i], looks[layer][i], static_cast<int>(layer)});
         layers[layer].clear();
     }
     for (const Queued& entry : order) signatures.push_back(signature(entry));
@@ -241,7 +325,10 @@ void DrawLayers::flushFast() {
         keptTarget = target;
         cachedCount = 0;
         lastSignatures.clear();
+        for (Held& h : held) h.drawable = nullptr;
     }
+    compositedLast.clear();
+    for (Held& h : held) h.seen = false;
     // The kept picture shows the window cleared and then overwritten whole,
     // so its run must start with an opaque picture over every pixel.
     const bool keepable = !order.empty() && order.front().kind == Kind::Sprite &&
@@ -259,15 +346,40 @@ void DrawLayers::flushFast() {
     std::size_t first = 0;
     if (cachedCount > 0) {
         const sf::View view = renderTarget->getView();
-        const sf::Vector2f size(renderTarget->getSize());
-        renderTarget->setView(sf::View(sf::FloatRect(0.f, 0.f, size.x, size.y)));
-        renderTarget->draw(keptSprite, sf::RenderStates(sf::BlendNone));
+        const sf::Vector2u size = renderTarget->getSize();
+        renderTarget->setView(
+            sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y))));
+        if (scissor().available()) {
+            // What a held picture later covers opaquely in this frame need not be copied first.
+            renderTarget->setActive(true);
+            scissor().enable(Scissor::ScissorTest);
+            copyAround(*renderTarget, keptSprite, sf::RenderStates(sf::BlendNone),
+                       sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)), coveredLater(cachedCount));
+            scissor().disable(Scissor::ScissorTest);
+        } else {
+            renderTarget->draw(keptSprite, sf::RenderStates(sf::BlendNone));
+        }
         renderTarget->setView(view);
         first = cachedCount;
     }
-    for (std::size_t i = first; i < order.size(); ++i) drawFast(*renderTarget, order[i]);
+    for (std::size_t i = first; i < order.size(); ++i) drawQueued(i);
+    // A picture no longer drawn gives its place up; its texture stays for the next.
+    for (Held& h : held)
+        if (!h.seen) h.drawable = nullptr;
     if (perturbOnePixel) drawPerturbation();
     std::swap(signatures, lastSignatures);
+}
+
+sf::IntRect DrawLayers::coveredLater(std::size_t from) const {
+    for (const Held& h : held) {
+        if (!h.ready || h.solid.width <= 0 || h.solid.height <= 0) continue;
+        for (std::size_t i = from; i < order.size(); ++i)
+            if (order[i].drawable == h.drawable) {
+                if (signatures[i] == h.signature) return h.solid;
+                break;
+            }
+    }
+    return {};
 }
 
 void DrawLayers::keepFront(std::size_t count) {
@@ -315,27 +427,115 @@ void DrawLayers::drawSprite(sf::RenderTarget& target, const sf::Sprite& sprite) 
         target.draw(sprite);
         return;
     }
-    // What shows, including what smoothing pulls in from just outside the rectangle.
-    sf::IntRect shown;
-    const sf::IntRect reach(rect.left - 1, rect.top - 1, rect.width + 2, rect.height + 2);
-    if (!facts->visible.intersects(reach, shown)) return;  // every pixel would stay as it is
-    const sf::FloatRect local(static_cast<float>(shown.left - rect.left) - kTexelMargin,
-                              static_cast<float>(shown.top - rect.top) - kTexelMargin,
-                              static_cast<float>(shown.width) + 2.f * kTexelMargin,
-                              static_cast<float>(shown.height) + 2.f * kTexelMargin);
-    const PixelBox box = pixelBounds(target, sprite.getTransform().transformRect(local));
+    sf::IntRect pixels;
+    if (!shownPixels(target, sprite, *facts, pixels)) return;  // every pixel would stay as it is
     const sf::Vector2u size = target.getSize();
-    const int left = std::max(0, static_cast<int>(std::floor(box.left - kPixelMargin)));
-    const int top = std::max(0, static_cast<int>(std::floor(box.top - kPixelMargin)));
-    const int right = std::min(static_cast<int>(size.x), static_cast<int>(std::ceil(box.right + kPixelMargin)));
-    const int bottom = std::min(static_cast<int>(size.y), static_cast<int>(std::ceil(box.bottom + kPixelMargin)));
-    if (right <= left || bottom <= top) return;  // it shows nowhere on the target
     target.setActive(true);
     // GL counts rows from the bottom.
-    gl.box(left, static_cast<int>(size.y) - bottom, right - left, bottom - top);
+    gl.box(pixels.left, static_cast<int>(size.y) - (pixels.top + pixels.height), pixels.width, pixels.height);
     gl.enable(Scissor::ScissorTest);
     target.draw(sprite);
     gl.disable(Scissor::ScissorTest);
+}
+
+void DrawLayers::drawQueued(std::size_t index) {
+    const Queued& entry = order[index];
+    if (entry.kind != Kind::Sprite) {
+        drawFast(*renderTarget, entry);
+        return;
+    }
+    const auto& sprite = static_cast<const sf::Sprite&>(*entry.drawable);
+    const PictureFacts* facts = pictureFacts::find(sprite.getTexture());
+    // Opaque pictures are drawn unblended already; small ones cost little.
+    Held* h = facts && !facts->opaque && coversShare(*renderTarget, sprite, HeldShareOfTarget) ? holder(entry.drawable) : nullptr;
+    if (!h) {
+        drawSprite(*renderTarget, sprite);
+        return;
+    }
+    h->seen = true;
+    if (h->signature != signatures[index]) {
+        h->signature = signatures[index];
+        h->steadyFrames = 0;
+        h->ready = false;
+        h->tried = false;
+    } else if (h->steadyFrames < kSteadyFramesBeforeKeeping) {
+        ++h->steadyFrames;
+    }
+    if (!h->tried && h->steadyFrames >= kSteadyFramesBeforeKeeping) {
+        h->tried = true;
+        h->ready = hold(*h, sprite);
+    }
+    if (h->ready)
+        composite(*h, entry.layer);
+    else
+        drawSprite(*renderTarget, sprite);
+}
+
+DrawLayers::Held* DrawLayers::holder(const sf::Drawable* drawable) {
+    Held* free = nullptr;
+    for (Held& h : held) {
+        if (h.drawable == drawable) return &h;
+        if (!h.drawable && !free) free = &h;
+    }
+    if (free) {
+        free->drawable = drawable;
+        free->signature = 0;
+        free->steadyFrames = 0;
+        free->ready = false;
+        free->tried = false;
+    }
+    return free;
+}
+
+bool DrawLayers::hold(Held& h, const sf::Sprite& sprite) {
+    const PictureFacts* facts = pictureFacts::find(sprite.getTexture());
+    if (!facts || !scissor().available() || !shownPixels(*renderTarget, sprite, *facts, h.shown)) return false;
+    const sf::Vector2u size = renderTarget->getSize();
+    // A small picture is not worth a texture of the target's size.
+    if (h.shown.width * h.shown.height * HeldShareOfTarget < static_cast<int>(size.x * size.y)) return false;
+    if (!h.picture) {
+        // A texture given up by a picture no longer drawn, or a new one while few are held.
+        std::size_t pictures = 0;
+        for (Held& other : held) {
+            if (other.picture && !other.drawable) {
+                h.picture = std::move(other.picture);
+                break;
+            }
+            if (other.picture) ++pictures;
+        }
+        if (!h.picture && pictures >= HeldPictures) return false;
+    }
+    if (!h.picture || h.picture->getSize() != size) {
+        h.picture = std::make_unique<sf::RenderTexture>();
+        if (!h.picture->create(size.x, size.y)) {
+            h.picture.reset();
+            renderTarget->setActive(true);
+            return false;
+        }
+    }
+    h.solid = solidPixels(*renderTarget, sprite, *facts);
+    h.picture->setView(renderTarget->getView());
+    h.picture->clear(sf::Color::Transparent);
+    h.picture->draw(sprite, sf::RenderStates(kPremultiplying));
+    h.picture->display();
+    renderTarget->setActive(true);
+    return true;
+}
+
+void DrawLayers::composite(const Held& h, int layer) {
+    renderTarget->setActive(true);
+    const sf::View view = renderTarget->getView();
+    const sf::Vector2u size = renderTarget->getSize();
+    renderTarget->setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y))));
+    heldSprite.setTexture(h.picture->getTexture(), true);
+    const Scissor& gl = scissor();
+    gl.enable(Scissor::ScissorTest);
+    // The opaque rows copied as they are, the rest around them blended.
+    copyAround(*renderTarget, heldSprite, sf::RenderStates(sf::BlendNone), h.solid, {});
+    copyAround(*renderTarget, heldSprite, sf::RenderStates(kPremultipliedOver), h.shown, h.solid);
+    gl.disable(Scissor::ScissorTest);
+    renderTarget->setView(view);
+    compositedLast.push_back({layer, h.shown});
 }
 
 void DrawLayers::drawPerturbation() {

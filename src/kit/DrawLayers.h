@@ -30,7 +30,11 @@ enum class DrawMode {
 // since the previous frame is drawn once into a picture of the target's size
 // and copied 1:1 while it stays the same; a large picture is drawn only
 // inside the rectangle where its alpha is not zero, and a fully opaque one
-// without blending.
+// without blending. A large picture that stays put further up the queue (the
+// ground, the water's veil) is drawn once into a picture of the target's
+// size with premultiplied alpha and composited 1:1 from it, its fully opaque
+// rows copied without blending. That rounds each colour once more, so its
+// pixels may differ from plain drawing by one step in a channel.
 class DrawLayers {
 public:
     static constexpr int LayerCount = 301;
@@ -65,6 +69,12 @@ public:
     std::size_t queuedCount() const;
     // Drawables the last fast flush took from its kept picture.
     std::size_t keptCount() const { return cachedCount; }
+    // Where the last fast flush composited a held picture, and its layer.
+    struct Composited {
+        int layer;
+        sf::IntRect pixels;  // on the target, top-down
+    };
+    const std::vector<Composited>& composited() const { return compositedLast; }
 
     sf::RenderTarget& target() { return *renderTarget; }
 
@@ -74,7 +84,27 @@ private:
         const sf::Drawable* drawable;
         Kind kind;
         std::uint64_t look;  // a numbered drawable's look number
+        int layer;
     };
+    // A large picture that may be held in a picture of the target's size,
+    // once it has stayed the same for a few frames.
+    struct Held {
+        const sf::Drawable* drawable = nullptr;
+        std::uint64_t signature = 0;
+        int steadyFrames = 0;
+        bool ready = false;
+        bool tried = false;  // to hold it since it last changed
+        bool seen = false;
+        sf::IntRect shown;  // target pixels it may change
+        sf::IntRect solid;  // target pixels it covers opaquely
+        std::unique_ptr<sf::RenderTexture> picture;
+    };
+    // Pictures followed, and at most how many are held at once (each costs
+    // a texture of the target's size).
+    static constexpr std::size_t HeldCount = 6;
+    static constexpr std::size_t HeldPictures = 2;
+    // Only pictures showing on at least this share of the target are held.
+    static constexpr int HeldShareOfTarget = 4;
 
     void append(int layer, const sf::Drawable* drawable, Kind kind, std::uint64_t look = 0);
     void flushPlain();
@@ -83,6 +113,13 @@ private:
     std::uint64_t targetSignature() const;
     void keepFront(std::size_t count);
     void drawFast(sf::RenderTarget& target, const Queued& entry);
+    void drawQueued(std::size_t index);
+    Held* holder(const sf::Drawable* drawable);
+    bool hold(Held& held, const sf::Sprite& sprite);
+    void composite(const Held& held, int layer);
+    // Target pixels a held picture will copy opaquely over in this frame,
+    // drawn from the given place in the queue on.
+    sf::IntRect coveredLater(std::size_t from) const;
     void drawSprite(sf::RenderTarget& target, const sf::Sprite& sprite);
     void drawPerturbation();
 
@@ -110,5 +147,8 @@ private:
     std::uint64_t otherCounter = 0;
     std::unique_ptr<sf::RenderTexture> kept;
     sf::Sprite keptSprite;
+    std::array<Held, HeldCount> held;
+    sf::Sprite heldSprite;
+    std::vector<Composited> compositedLast;
     sf::VertexArray perturbation;
 };

@@ -48,9 +48,24 @@ PictureFacts measure(const sf::Image& image) {
     while (!columnShows(right - 1)) --right;
     facts.visible = sf::IntRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                                 static_cast<int>(bottom - top));
-    facts.opaque = true;
-    for (std::size_t i = 0; i < width * height && facts.opaque; ++i)
-        facts.opaque = pixels[i * kChannels + kAlpha] == kOpaque;
+    auto rowSolid = [&](std::size_t y) {
+        for (std::size_t x = 0; x < width; ++x)
+            if (alpha(x, y) != kOpaque) return false;
+        return true;
+    };
+    std::size_t bandTop = 0, bandRows = 0;
+    for (std::size_t y = top; y < bottom;) {
+        std::size_t end = y;
+        while (end < bottom && rowSolid(end)) ++end;
+        if (end - y > bandRows) {
+            bandTop = y;
+            bandRows = end - y;
+        }
+        y = end + 1;
+    }
+    if (bandRows > 0)
+        facts.solid = sf::IntRect(0, static_cast<int>(bandTop), static_cast<int>(width), static_cast<int>(bandRows));
+    facts.opaque = bandRows == height;
     return facts;
 }
 

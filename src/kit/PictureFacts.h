@@ -8,12 +8,14 @@ class Texture;
 }  // namespace sf
 
 // What the renderer knows about a large picture, found once when it loads:
-// the rectangle holding every pixel whose alpha is not zero, and whether
-// every pixel is fully opaque. Small pictures are not noted; they cost
+// the rectangle holding every pixel whose alpha is not zero, whether every
+// pixel is fully opaque, and the tallest band of whole rows that are (the
+// water and bank under a sky, say). Small pictures are not noted; they cost
 // little to draw whole.
 struct PictureFacts {
     sf::IntRect visible;  // in texture pixels; empty when nothing shows
     bool opaque = false;
+    sf::IntRect solid;    // full width, fully opaque rows; empty when none
 };
 
 namespace pictureFacts {

@@ -1,11 +1,12 @@
 // The fast renderer must put exactly the pixels on the screen that drawing
 // every drawable as it is puts there. Each scene is reached once, on a tiny
 // target, then the same moment is drawn both ways at each window size: the
-// fast way once straight and once from its kept picture.
-#include "RenderScenes.h"
+// fast way once straight and once from its kept pictures.
+#include "support/RenderScenes.h"
 
 #include "kit/DrawLayers.h"
 #include "kit/Entity.h"
+#include "kit/Layers.h"
 #include "kit/PictureFacts.h"
 #include "support/ScriptedPointer.h"
 #include "support/TestGame.h"
@@ -30,34 +31,51 @@ namespace {
 
 using scenes::Scene;
 
-// Layers drawn once into a texture and composited later with premultiplied
-// alpha may differ by one step in a channel; the renderer keeps none such.
 constexpr int kLargestDifference = 0;
+// Layers drawn once into a texture and composited later with premultiplied
+// alpha round once more: where they were composited, one step in a channel.
+constexpr int kLargestHeldDifference = 1;
+const int kHeldLayers[] = {layers::Ground, layers::WaterVeil};
 // Fast flushes before the whole queue comes from the kept picture.
 constexpr int kFlushesUntilKept = 3;
 const sf::Vector2u kReachSize{64, 36};
 const sf::Vector2u kSizes[] = {{640, 360}, {1280, 720}, {1920, 1080}};
 
+// The largest difference in any channel, apart where a held layer was
+// composited, and there.
 struct Difference {
     int largest = 0;
     sf::Vector2u at;
+    int largestHeld = 0;
 };
 
-Difference compare(const sf::Image& a, const sf::Image& b) {
+Difference compare(const sf::Image& a, const sf::Image& b,
+                   const std::vector<DrawLayers::Composited>& composited = {}) {
     Difference difference;
-    if (a.getSize() != b.getSize()) return {256, {}};
+    if (a.getSize() != b.getSize()) return {256, {}, 256};
     const sf::Uint8* pa = a.getPixelsPtr();
     const sf::Uint8* pb = b.getPixelsPtr();
-    const std::size_t bytes = static_cast<std::size_t>(a.getSize().x) * a.getSize().y * 4;
+    const unsigned width = a.getSize().x;
+    const std::size_t bytes = static_cast<std::size_t>(width) * a.getSize().y * 4;
     for (std::size_t i = 0; i < bytes; ++i) {
         const int d = std::abs(static_cast<int>(pa[i]) - static_cast<int>(pb[i]));
-        if (d > difference.largest) {
+        if (d == 0) continue;
+        const auto pixel = static_cast<unsigned>(i / 4);
+        const sf::Vector2i at(static_cast<int>(pixel % width), static_cast<int>(pixel / width));
+        const bool held = std::any_of(composited.begin(), composited.end(),
+                                      [&](const DrawLayers::Composited& c) { return c.pixels.contains(at); });
+        if (held) {
+            difference.largestHeld = std::max(difference.largestHeld, d);
+        } else if (d > difference.largest) {
             difference.largest = d;
-            const auto pixel = static_cast<unsigned>(i / 4);
-            difference.at = {pixel % a.getSize().x, pixel / a.getSize().x};
+            difference.at = sf::Vector2u(at);
         }
     }
     return difference;
+}
+
+bool listedAsHeld(int layer) {
+    return std::find(std::begin(kHeldLayers), std::end(kHeldLayers), layer) != std::end(kHeldLayers);
 }
 
 // The real game drawing into an off-screen target, like TestGame.
@@ -100,8 +118,18 @@ struct PixelStudio {
             layers->flush();
         }
         picture.display();
+        composited = mode == DrawMode::Fast ? layers->composited() : std::vector<DrawLayers::Composited>{};
         return picture.getTexture().copyToImage();
     }
+    // The game played on for some frames, drawn the fast way.
+    sf::Image play(int count) {
+        layers->setMode(DrawMode::Fast);
+        for (int i = 0; i < count; ++i) frame();
+        picture.display();
+        composited = layers->composited();
+        return picture.getTexture().copyToImage();
+    }
+    std::vector<DrawLayers::Composited> composited;  // by the last render
 };
 
 struct RendererPixels : ::testing::TestWithParam<Scene> {};
@@ -112,14 +140,24 @@ TEST_P(RendererPixels, FastDrawingMatchesPlainDrawingAtEveryWindowSize) {
     for (const sf::Vector2u size : kSizes) {
         studio.resize(size);
         const sf::Image plain = studio.render(DrawMode::Plain, 1);
-        const sf::Image straight = studio.render(DrawMode::Fast, 1);
-        const sf::Image kept = studio.render(DrawMode::Fast, kFlushesUntilKept);
         const std::string where = std::to_string(size.x) + "x" + std::to_string(size.y);
-        for (const auto& [image, path] : {std::pair{&straight, "straight"}, std::pair{&kept, "kept"}}) {
-            const Difference d = compare(plain, *image);
+        auto check = [&](const sf::Image& expected, const sf::Image& fast, const char* path) {
+            const Difference d = compare(expected, fast, studio.composited);
             EXPECT_LE(d.largest, kLargestDifference)
                 << where << ", " << path << ": pixel " << d.at.x << "," << d.at.y;
-        }
+            EXPECT_LE(d.largestHeld, kLargestHeldDifference) << where << ", " << path << ", held layers";
+            for (const DrawLayers::Composited& c : studio.composited)
+                EXPECT_TRUE(listedAsHeld(c.layer)) << where << ", " << path << ": layer " << c.layer << " held";
+        };
+        check(plain, studio.render(DrawMode::Fast, 1), "straight");
+        check(plain, studio.render(DrawMode::Fast, kFlushesUntilKept), "kept");
+        // While things move, the front stays kept only up to them and the
+        // pictures that stay put further up come from held ones.
+        const sf::Image moving = studio.play(kFlushesUntilKept);
+        const std::vector<DrawLayers::Composited> held = studio.composited;
+        const sf::Image still = studio.render(DrawMode::Plain, 1);
+        studio.composited = held;
+        check(still, moving, "moving");
     }
 }
 
@@ -154,6 +192,18 @@ TEST(RendererPixels, KeepsTheUnchangedFrontOfAFrozenScreen) {
     const std::size_t queued = studio.layers->queuedCount();
     studio.layers->flush();
     EXPECT_EQ(studio.layers->keptCount(), queued) << "a frozen screen is one copy";
+}
+
+// In play the ground and the water's veil stay put over and under moving
+// things: both come from pictures held at the window's size.
+TEST(RendererPixels, HoldsTheGroundAndTheVeilInPlay) {
+    PixelStudio studio;
+    scenes::reach(studio, Scene::Play);
+    studio.resize({1920, 1080});
+    studio.play(kFlushesUntilKept);
+    std::vector<int> held;
+    for (const DrawLayers::Composited& c : studio.composited) held.push_back(c.layer);
+    EXPECT_EQ(held, std::vector<int>(std::begin(kHeldLayers), std::end(kHeldLayers)));
 }
 
 // Any drawable may be queued (a shape, a vertex array): the fast mode draws
@@ -236,20 +286,25 @@ TEST(RendererPixels, NumberedDrawablesAreKeptUntilTheirLookChanges) {
     pictureFacts::forget(&texture);
 }
 
-TEST(PictureFacts, FindTheVisibleRectangleAndOpaquePictures) {
+TEST(PictureFacts, FindTheVisibleRectangleTheOpaqueRowsAndOpaquePictures) {
     const struct {
         const char* what;
         sf::IntRect shown;  // painted with this alpha, the rest transparent
         sf::Uint8 alpha;
         sf::IntRect visible;
         bool opaque;
+        sf::IntRect solid;
     } cases[] = {
-        {"nothing shows", {0, 0, 0, 0}, 255, {0, 0, 0, 0}, false},
-        {"all opaque", {0, 0, 40, 30}, 255, {0, 0, 40, 30}, true},
-        {"all faint", {0, 0, 40, 30}, 1, {0, 0, 40, 30}, false},
-        {"a block inside", {5, 7, 10, 3}, 200, {5, 7, 10, 3}, false},
-        {"the last pixel", {39, 29, 1, 1}, 1, {39, 29, 1, 1}, false},
-        {"the first column", {0, 0, 1, 30}, 255, {0, 0, 1, 30}, false},
+        {"nothing shows", {0, 0, 0, 0}, 255, {0, 0, 0, 0}, false, {}},
+        {"all opaque", {0, 0, 40, 30}, 255, {0, 0, 40, 30}, true, {0, 0, 40, 30}},
+        {"all faint", {0, 0, 40, 30}, 1, {0, 0, 40, 30}, false, {}},
+        {"almost opaque", {0, 0, 40, 30}, 254, {0, 0, 40, 30}, false, {}},
+        {"a block inside", {5, 7, 10, 3}, 200, {5, 7, 10, 3}, false, {}},
+        {"an opaque block inside", {5, 7, 10, 3}, 255, {5, 7, 10, 3}, false, {}},
+        {"opaque rows under clear ones", {0, 12, 40, 18}, 255, {0, 12, 40, 18}, false, {0, 12, 40, 18}},
+        {"one opaque row", {0, 20, 40, 1}, 255, {0, 20, 40, 1}, false, {0, 20, 40, 1}},
+        {"the last pixel", {39, 29, 1, 1}, 1, {39, 29, 1, 1}, false, {}},
+        {"the first column", {0, 0, 1, 30}, 255, {0, 0, 1, 30}, false, {}},
     };
     for (const auto& c : cases) {
         sf::Image image;
@@ -260,6 +315,7 @@ TEST(PictureFacts, FindTheVisibleRectangleAndOpaquePictures) {
         const PictureFacts facts = pictureFacts::measure(image);
         EXPECT_EQ(facts.visible, c.visible) << c.what;
         EXPECT_EQ(facts.opaque, c.opaque) << c.what;
+        EXPECT_EQ(facts.solid, c.solid) << c.what;
     }
 }
 
