@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Shared pieces of the timed benchmarks. llvmpipe renders lazily: a frame is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Figures that need a fresh process (peak memory, a cold start-up): the

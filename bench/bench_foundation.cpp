@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed and memory of the render kit and the game object.
 //   build/bench --benchmark_filter=...   (run from build/, beside Assets, under X)
 #include "AllocationCounter.h"

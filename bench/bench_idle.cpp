@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of an idle frame on the title and on the pause menu, at the
 // 1280x720 of the windowed programs and a 1920x1080 desktop: the loop is
 // uncapped, so this is what it spends when nothing happens, and fps the

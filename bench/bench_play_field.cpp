@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of the play field at its busiest (twelve items, the enemy
 // hovering, a full nest, the bird aiming, 300 live particles) against a bare
 // loop drawing the same drawables straight into the window. Both halves clear,

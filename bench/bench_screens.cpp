@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames of each screen against the fill-rate floor of the same window: one
 // opaque full-window textured quad drawn 1:1 with nearest filtering, every
 // pixel written once. The floor and the game's frame alternate in each pair

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack after it staged the install: the Debian package keeps the
 # programs in /usr/games, as Debian does for games.
 if(CPACK_GENERATOR STREQUAL "DEB")

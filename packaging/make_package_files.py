@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Makes the generated files an install needs, from their sources.
 
     make_package_files.py SOURCE_DIR OUTPUT_DIR VERSION

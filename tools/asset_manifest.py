@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reads assets/manifest.txt, the one list of the game's files.
 
 Each line: kind, constant, "file name", then key=value layout fields. See the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Builds the game's Assets folder from the text sources under assets/.
 
     build_assets.py SOURCE_DIR OUTPUT_ASSETS_DIR WORK_DIR

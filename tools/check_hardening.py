@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Checks that programs were built hardened, from what readelf shows.
 
     check_hardening.py PROGRAM...

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Checks the built sound effects and music.
 
     check_sounds.py ASSETS_DIR

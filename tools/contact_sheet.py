@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Renders every PNG of a built Assets folder into a few gallery pages for review.
 
     contact_sheet.py ASSETS_DIR OUT_DIR [--max-tile PIXELS]

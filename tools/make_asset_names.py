@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes the game's name constants from the asset manifest.
 
     make_asset_names.py MANIFEST OUTPUT_HEADER

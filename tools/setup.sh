@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building (and, with "test", testing) needs.
 # Quick when everything is already there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """Renders the game's looping background music from its ABC score.
 
     make_music.py OUTPUT_DIR

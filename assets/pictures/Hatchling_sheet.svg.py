@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The hatchling: nine frames of 254 x 254 in three columns, facing right.
 
 0 at rest; 6 and 7 the eating loop (beak agape, then swallowing), and 6 also

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The player's body, facing left, standing in the pond at the right edge.
 
 The game puts the pixel (10, 100) at the neck's root and draws the body at half

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The player's head: six frames of 214 x 143 in three columns.
 
 0 at rest, 1 aiming, 2 striking (beak wide open), 3 a blink, 4 dazed after

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """One segment of the player's neck, 36 x 40, centred on (18, 20).
 
 The game draws the neck as one band through the ten segments and takes its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The credits page (full screen). The back button lies at (100, 600), so the
 board keeps to the right of it."""
 from style import PALETTE as P

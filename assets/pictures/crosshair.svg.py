@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """The aim mark, 50 x 50, centred on (25, 25): a ring with four ticks and a
 dot in the middle. The bird moves it to where a strike would land."""
 from style import PALETTE, OUTLINE_THIN, svg

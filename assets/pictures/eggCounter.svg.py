@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """HUD tab behind the egg count, in the bottom-left corner.
 
 Drawn at (0, 650) at one third of its size (so 90 x 70 in the view), behind the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """The enemy bird, 256 x 256 frames, 3 x 2: 0-1 flying (wings up, down),
 2-3 knocked (tumbling, dazed, ruffled), 4-5 eating (munching). It faces right;
 the game mirrors it when it swoops to the left. Drawn at half size.

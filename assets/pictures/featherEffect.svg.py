@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """One loose feather, 72 x 112, centred: the bursts of feathers when a
 hatchling or the enemy bird is hit.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The game-over score board, centred at (640, 360); the game writes three lines
 from x 500 at y 350, 400 and 450 (score, adult pelikorns, years). The board
 hugs those lines, its title just above them, so it shows no empty top."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The game-over screen (full screen, under the score board centred at (640, 360)
 and the tap prompt at (640, 690)): the pond at dusk, the nest empty."""
 from style import PALETTE as P

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """The ground under the sky: the far bank with the trees' feet, the pond, the nest
 bank on the left and the shallow water the big bird stands in on the right.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """The egg hatching, 10 frames of 256 x 256 in 4 columns x 3 rows (row by row):
 0 a whole egg (also the egg the enemy carries), 1..5 cracking open, 6 the
 chick out, 7 the empty hatch spot, 8 and 9 shell pieces.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """The window icon, 64 x 64: the pelikorn's head on a round sky-blue badge.
 
 The head is the family's own (pelikorn.head at rest), tipped a little so the

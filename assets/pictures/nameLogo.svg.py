@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The makers' badge on the title screen (centred at (640, 580))."""
 from style import PALETTE as P, OUTLINE
 from ui import Doc, pelikorn_head

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """The pull arrow, 256 x 64, its head pointing left.
 
 While the player drags, the game centres it on the bird's rest point, turns

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """A hatchling growing into a grown pelikorn: five frames of 256 x 472 in a row.
 
 The game pins (128, 430) to the nest slot, so every standing bird has its feet

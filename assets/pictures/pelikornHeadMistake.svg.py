@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """A mistake mark for the HUD, 72 x 64: the pelikorn's head in pale tones.
 
 Three of them stand in a row at the bottom left. The game multiplies a mark's

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """The colony's nest in two halves of 416 x 320, both drawn centred on the same point:
 left the back (the far rim and the hollow, behind the young), right the front
 (the near rim, over them; open above it so the chicks and eggs show).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """HUD board behind the score (centred at (130, 70); the digits start at x 60,
 size 50, so they stand in the lower part of the board)."""
 from style import PALETTE as P

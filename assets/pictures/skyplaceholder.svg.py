@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """The sky behind everything: a clear gradient, the sun's glow at the top left and far hills."""
 import random
 

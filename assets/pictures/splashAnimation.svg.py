@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """A water splash, 7 frames of 176 x 114 in one row: a crown of water rises,
 throws drops and falls back into rings. Played once, drawn centred at alpha 180."""
 import math

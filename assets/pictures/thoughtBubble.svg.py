@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """A hatchling's thought bubble: a puffy cloud on two little trailing puffs,
 dreaming of a fish."""
 import math

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Title picture, also the main menu's background: the pond with the pelikorn."""
 from ui import Doc, pond_scene, game_title
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """The far bank's tree. Its foot is the middle of the bottom edge: the game turns
 it about that point, so the trunk runs straight down to the edge (the ground
 picture hides the last few pixels)."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Next page of the tutorial: a round button with an arrow pointing right (2 x 2 cells).
 The game mirrors it for the previous page, so it is lit evenly from above."""
 from style import PALETTE as P

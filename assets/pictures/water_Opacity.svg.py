@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """The pond's surface film, laid over the items, the nest and the big bird's legs.
 
 Drawn in white at alpha 153 over the play field, bottom-right on the view's

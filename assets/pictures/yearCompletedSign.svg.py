@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The sign that slides in when a year is over (centred, stops at (650, 250))."""
 from style import PALETTE as P, OUTLINE
 from ui import Doc, star

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: CC-BY-4.0
 """Synthesises every sound effect of the game.
 
     make_sounds.py OUTPUT_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Peak resident memory of the game on the title and after a minute of play,
 // against a bare window with the audio device open, measured the same way,
 // each in a process of its own; and the game's own share against the decoded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up to the first title frame the way a player meets it: each run in a
 // fresh process, so every page of memory is touched for the first time, as
 // at a real launch. Rounds alternate the order of the runs; the figures are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/GameAssetList.h"
 
 #include "audio/SoundBank.h"

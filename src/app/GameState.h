@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The screens of the game flow; stored as a plain int in Game::state.

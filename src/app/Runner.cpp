@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/BuildSettings.h"
 #include "app/Game.h"
 #include "loading/AssetPath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colony/Colony.h"
 
 #include "effects/ParticleSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "enemy/EnemyBird.h"
 
 #include "effects/ParticleSystem.h"

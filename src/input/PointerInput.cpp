@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/PointerInput.h"
 
 #include <SFML/Window/Window.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "items/ItemField.h"
 
 #include "audio/SoundBank.h"

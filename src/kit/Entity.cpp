@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/Entity.h"
 
 #include "kit/TextureHandle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/HitBox.h"
 
 #include "kit/Geometry.h"

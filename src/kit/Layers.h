@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every draw layer of the game, in the order the pictures stack: a lower

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/PictureFacts.h"
 
 #include <SFML/Graphics/Image.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A whole number drawn below `range` by std::rand, divided by `divisor`: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/TextureHandle.h"
 
 #include "kit/PictureFacts.h"

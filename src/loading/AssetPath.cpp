@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "loading/AssetPath.h"
 
 #include <algorithm>

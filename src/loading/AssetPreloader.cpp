@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "loading/AssetPreloader.h"
 
 #include <SFML/System/Err.hpp>

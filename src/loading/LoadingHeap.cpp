@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "loading/LoadingHeap.h"
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)

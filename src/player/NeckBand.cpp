@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "player/NeckBand.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>

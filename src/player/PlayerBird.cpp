@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "player/PlayerBird.h"
 
 #include "input/PointerInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Button.h"
 
 #include "input/PointerInput.h"

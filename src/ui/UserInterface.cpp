@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/UserInterface.h"
 
 #include "app/Game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Game.h"
 #include "kit/DrawLayers.h"
 #include "support/ScopedAssetFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens and transitions of the game, driven through the scripted
 // pointer like a player would: press on a button, release, next screen.
 #include "app/Game.h"

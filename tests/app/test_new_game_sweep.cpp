@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A new game must start like the very first one, whatever the last game was
 // doing when the player left it. The sweep plays into every phase of the
 // thief, the eggs, the hatchlings and the items, leaves the game there at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The same seed and the same input give the same game, update for update; a
 // recorded script gives a recorded hash, so a change that alters play shows.
 #include "support/GameProbe.h"

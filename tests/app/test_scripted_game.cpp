@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole game played by the scripted player with nothing but the pointer:
 // from the title through the first year, into the second, to game over and
 // back to the main menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the generated Assets folder against what the game really loads (the
 // list of files comes from the loaders themselves, AssetLog) and against the
 // sizes and frame layouts the asset manifest promises.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "audio/SoundBank.h"
 #include "support/ScopedAssetFolder.h"
 

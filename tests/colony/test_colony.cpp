@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colony in the real game: eggs waiting in the row and on the hatch spot,
 // the slide into a free slot and the crack-open, thefts, feeding, growing up,
 // deaths and the idle reactions. The colony is stepped on its own with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the play field around the nest at moments worth a look: a new
 // game's nest, an egg halfway along its slide, a hatchling eating, a grown
 // bird on the nest and flying off, and a feather burst. The frames are written

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the real programs on a virtual X screen of their own, drives them with
 xdotool, takes screenshots and captures the mixed audio."""
 import os

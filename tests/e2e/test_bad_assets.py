@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """With no Assets folder, or one full of corrupt files, the program starts,
 keeps running and still closes on Escape."""
 import shutil

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The main program, traced through the title and a menu, reads files only
 from its Assets folder and the system's own places (libraries, fonts, X, GL
 and audio configuration), writes nothing but the graphics driver's shader

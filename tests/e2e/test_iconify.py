@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Iconified during play and restored, the main program keeps running, still
 answers taps and closes on Escape with exit code 0. Plain Xvfb has no window
 manager to iconify a window, so iconifying is what a window manager does to

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The installed game: `cmake --install` into a temporary DESTDIR under a prefix
 with a space and a non-ASCII letter, the desktop entries and AppStream data
 validated, the installed program started from another working directory

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The music plays from the loading screen on: the mixed output that OpenAL
 writes to a file is not silent."""
 import sys

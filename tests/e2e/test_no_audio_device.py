@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """With no audio device at all the game still starts, plays and quits cleanly.
 It says once that it runs without sound and stays quiet on stderr afterwards
 (before, the music stream reported two failing OpenAL calls on every pass,

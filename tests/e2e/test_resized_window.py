@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The 640x360 variant maps window pixels to the view by the window's current
 size: the play button is pressed at its half-size place, and again at its
 full-size place after the window is resized to 1280x720."""

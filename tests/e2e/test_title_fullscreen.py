@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The main program fills the whole screen with the title picture, scaled, and
 closes on a held Escape within a second with exit code 0."""
 import sys

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The main program on a 1920x1080 screen, walked with taps through every
 screen around play: title, main menu, the five tutorial pages, credits, play,
 pause, options with a volume change, the quit-to-menu dialog and the exit

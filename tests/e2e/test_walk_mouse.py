@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The 1280x720 windowed variant walked with the mouse, left and right button:
 buttons light up under the resting mouse and look pressed while held after
 hovering, a button press clicks audibly, and mute silences the mixed output

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The 1280x720 variant opens a 1280x720 window, ignores Escape, and takes a
 click far shorter than a frame."""
 import sys

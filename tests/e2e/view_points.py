@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Where the buttons and texts the tests press and read are, in the 1280x720
 view: one table for every end-to-end test, the Windows ones included."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the play field with a hatchling's white burst over the nest and the
 // thief's tinted burst in the sky into PNGs (folder from
 // ORVANE_FEATHER_RENDERS, default /tmp/orvane-feathers) for a look at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "effects/ParticleSystem.h"
 
 #include "loading/AssetPath.h"

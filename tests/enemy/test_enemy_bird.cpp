@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "enemy/EnemyBird.h"
 
 #include "colony/Colony.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the play field with the enemy coming in, hovering, eating, swooping
 // off with an egg and tumbling in its feathers, into enemy_*.png in the folder
 // named by ORVANE_ENEMY_RENDERS (default /tmp/orvane-enemy), for a look at the

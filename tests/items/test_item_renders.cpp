@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the play field with items floating at several depths, one in the
 // beak and one in flight into PNGs (folder from ORVANE_ITEM_RENDERS, default
 // /tmp/orvane-items) for a look at the art in place, and checks that each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "items/Pond.h"
 #include "support/ScopedAssetFolder.h"
 #include "kit/Layers.h"

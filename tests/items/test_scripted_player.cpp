@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scripted player's first feats: a feeding, a knock-out and a theft.
 #include "items/ScriptedPlayer.h"
 #include "ui/UserInterface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/Animation.h"
 #include "kit/Entity.h"
 #include "support/Textures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/Geometry.h"
 
 #include <gtest/gtest.h>

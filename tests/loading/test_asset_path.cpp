@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "loading/AssetPath.h"
 #include "kit/TextureHandle.h"
 #include "support/ScopedAssetFolder.h"

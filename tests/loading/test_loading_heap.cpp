@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "loading/LoadingHeap.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "loading/AssetPath.h"
 #include "loading/AssetPreloader.h"
 #include "app/GameAssetList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The neck's band on its own, with a small stand-in for the neck picture:
 // it grows out of the body instead of stopping in a straight cut, and it
 // tells a renderer exactly when its look changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the play field with the bird at rest, aiming and striking into
 // PNGs beside the Assets folder (pose_*.png), for a look at the art in place,
 // checks that the catch box sits on the drawn beak and that the neck shows as

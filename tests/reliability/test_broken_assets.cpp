@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every file the game loads, broken each way (missing, a few hundred random
 // bytes, cut to half its length): the game still walks through every screen
 // with its rules intact, and plays exactly as it does with every file whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Regression: the preloader's workers decoding their first sounds at once
 // raced on SFML's unguarded, lazily built list of sound file readers (found by
 // the broken-asset table under AddressSanitizer). The list is built once per

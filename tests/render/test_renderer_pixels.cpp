@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fast renderer must put exactly the pixels on the screen that drawing
 // every drawable as it is puts there. Each scene is reached once, on a tiny
 // target, then the same moment is drawn both ways at each window size: the

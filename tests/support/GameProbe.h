@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Looks into a running Game from outside: the rules that must hold after every

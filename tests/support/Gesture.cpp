@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/Gesture.h"
 
 void GestureInProgress::start(const Gesture& gesture) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Moments of the game worth drawing, reached the way a player reaches them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The real Game in a small hidden window, and a scripted player that walks it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/PointerInput.h"
 #include "audio/SoundBank.h"
 #include "kit/TextureHandle.h"

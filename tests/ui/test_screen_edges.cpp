@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nothing of the interface is cut at the screen's edges: on every screen and
 // at every window size, each picture drawn over the play field or a screen
 // picture (boards, buttons, counters, marks, prompts) is rendered alone into a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders every screen's user interface over its screen picture with the
 // real assets, writes the frames to ui-renders/ in the working directory for
 // review, and checks that every piece of the interface pushed on a screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Game.h"
 #include "audio/SoundBank.h"
 #include "colony/Colony.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Windows installer under Wine: a silent install into a folder with a
 space and an a-umlaut puts every file of the release folder there, the two
 Start-menu entries and the uninstall entry; the installed game, started from

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Windows zip under Wine: what it holds, what the programs import, and the
 programs unpacked into a folder with a space and an a-umlaut in its name,
 started from another working directory. The 1280x720 window shows the title as

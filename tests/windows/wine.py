@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the Windows programs under Wine on the end-to-end harness's screens:
 a Wine prefix of the test's own and a harness Program started through wine."""
 import os

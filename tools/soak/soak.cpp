@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Soak: a seeded random player drives the real game for a long run (presses,
 // drags, releases, taps on buttons and elsewhere, focus losses, minimised and
 // resized windows, frame times from 0 to 0.5 s) and checks the game's rules

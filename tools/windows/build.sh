@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Windows release from this tree:
 #
 #     tools/windows/build.sh [BUILD_DIR [LINUX_BUILD_DIR]]   (default: build-windows)

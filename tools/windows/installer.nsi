@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: MIT
 ; The Windows installer of Orvane. Made by tools/windows/build.sh:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DSTAGE=<release folder> -DICON=<.ico>
 ;            -DUNINSTALL_FILES=<list from package.py> -DOUTFILE=... installer.nsi

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Makes the Windows icon of the programs from the game's SVG icon.
 
     make_icon.py ICON.svg OUTPUT.ico

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Gathers the Windows release folder and zips it.
 
     package.py SOURCE_DIR BUILD_DIR ASSETS_DIR DEPS_PREFIX OUTPUT_DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Back button of the credits: a left arrow and "Back" (2 x 2 cells)."""
 from style import PALETTE as P
 from ui import label_button, arrow_right

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """In-play menu button: a round paper button with three bars (2 x 2 cells)."""
 from style import PALETTE as P
 from ui import icon_button, path, f

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Sound on: a speaker with waves on a round paper button (2 x 2 cells)."""
 from style import PALETTE as P
 from ui import icon_button, speaker

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Sound off: the speaker crossed out on a round paper button (2 x 2 cells)."""
 from style import PALETTE as P
 from ui import icon_button, speaker

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The "tap to continue" prompt: one picture (not a button sheet), shown at
 (640, 690) at scale 0.8 on the title and game-over screens. Its cell reaches
 below the screen's bottom edge, so the plate sits high in it and ends about

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The pause menu's row highlight (2 x 2 cells of 260 x 28).
 
 The labels are printed on the pause board, so the normal cell is empty (it is

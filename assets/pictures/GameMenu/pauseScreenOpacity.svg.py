@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Full-screen veil that dims the frozen play field under menus and pages."""
 from style import PALETTE as P
 from ui import Doc

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Pause board with its title and the four row labels.
 
 The picture is centred at (640, 360); the rows' highlight buttons lie at

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The question board of both yes/no dialogs (leave for the menu, quit the game).
 
 Centred at (640, 375) or (640, 620) with the Yes/No buttons on its centre line,

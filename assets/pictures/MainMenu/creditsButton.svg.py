@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Main menu: Credits (2 x 2 cells: normal, lit, pressed). Its cell sits 3 units
 left of Play's, so the button sits that far right in the cell; the cell is
 only 55 below How to play's, so the button sits 2 units down, 60 below it."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Main menu: How to play (2 x 2 cells: normal, lit, pressed). The game places
 its cell 22 units right of Play's, so the button sits that far left in the
 cell, and 3 units up like Play's, 60 below it."""

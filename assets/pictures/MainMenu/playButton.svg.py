@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Main menu: Play (2 x 2 cells: normal, lit, pressed); the other buttons line up under it.
 
 The game places the four cells 60, 55 and 65 units apart; each plate sits a

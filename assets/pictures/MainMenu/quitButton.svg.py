@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Main menu: Quit (2 x 2 cells: normal, lit, pressed); moved 2 units right in
 its cell to line up under Play, and 3 units up, 60 below Credits."""
 from style import PALETTE as P

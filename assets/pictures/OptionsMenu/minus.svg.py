@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Options: volume down, a round minus (2 x 2 cells: normal, lit, pressed)."""
 from style import PALETTE as P
 from ui import icon_button, path, f

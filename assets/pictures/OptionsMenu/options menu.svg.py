@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Options board: title, the Music and Sounds labels, a plain track for each
 row's minus / value / plus, and room for the Done button.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """How to play, page 1: press, drag and let go; the head strikes the other way."""
 from style import PALETTE as P
 from ui import (Doc, tutorial_page, neck_and_head, body_blob, hand, curved_arrow, small_label)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """How to play, page 2: the beak catches what floats under it; the next strike throws it."""
 from style import PALETTE as P
 from ui import (Doc, tutorial_page, neck_and_head, body_blob, held_item, pond_item, nest,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """How to play, page 3: food grows the hatchlings; junk hurts them."""
 from style import PALETTE as P
 from ui import (Doc, tutorial_page, plain_panel, pond_item, water_patch, nest, hatchling,

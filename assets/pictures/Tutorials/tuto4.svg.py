@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """How to play, page 4: the egg thief; junk knocks it out, food only distracts it."""
 from style import PALETTE as P
 from ui import (Doc, tutorial_page, plain_panel, pond_item, water_patch, held_item, egg, enemy_bird, curved_arrow,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """How to play, page 5: years and mistakes."""
 from style import PALETTE as P
 from ui import (Doc, tutorial_page, plain_panel, nest, egg, curved_arrow, small_label,

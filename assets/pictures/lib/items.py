@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """The pond's items, drawn once for the sprite sheet and for the How to play pages.
 
 Kinds 0..2 are food (fish, shrimp, frog): warm, round, bright, with friendly

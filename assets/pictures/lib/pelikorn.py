@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Drawing parts of the pelikorn, shared by the player's bird, its hatchlings and
 the grown birds, so the whole family has one face, one beak and one crest.
 

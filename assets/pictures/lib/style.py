@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Shared look of every picture: palette, outline widths, text styles and SVG helpers.
 
 Every picture generator imports this module, so a colour or a line width is

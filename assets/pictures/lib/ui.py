@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Interface drawing kit: boards, buttons, button sheets, icons and the pond scene.
 
 Every interface picture (menus, HUD boards, signs, tutorial pages) is built from

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: CC-BY-4.0
 """Shared pieces of the world pictures: scenery, nest and eggs, items, the enemy, effects.
 
 Extra colours live here (the common palette is style.PALETTE); the pond's

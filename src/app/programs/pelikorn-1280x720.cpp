@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/BuildSettings.h"
 
 int main() { return runGame(Builds::Window1280x720); }
