@@ -9,10 +9,8 @@
 #include "AllocationCounter.h"
 #include "BenchSupport.h"
 
-#include "colony/Colony.h"
-#include "effects/ParticleSystem.h"
-#include "enemy/EnemyBird.h"
 #include "items/ItemField.h"
+#include "support/RenderScenes.h"
 
 #include <vector>
 
@@ -20,12 +18,10 @@ namespace {
 
 using namespace bench;
 
-constexpr std::size_t kLiveParticles = 300;
 constexpr std::size_t kMostDrawables = 2000;
 constexpr int kWarmUpFrames = 120;
 constexpr int kPairs = 60;
 constexpr int kRepetitions = 3;
-constexpr int kMaxSpawnTries = 100;
 
 // A playing game held at its busiest.
 struct BusiestField {
@@ -49,31 +45,7 @@ struct BusiestField {
 
     // Brings back what play used up since the last call; spawning allocates,
     // so this runs outside the timed halves.
-    void topUp() {
-        Game& game = *g.game;
-        ItemField& items = game.items();
-        for (int tries = 0; items.items.size() < ItemField::MaxItems && tries < kMaxSpawnTries; ++tries) {
-            items.spawnTimer = 0.f;
-            items.spawnItem();
-        }
-        EnemyBird& enemy = game.enemy();
-        enemy.mayAttack = false;  // it hovers instead of diving off
-        if (enemy.state != EnemyState::Hovering) {
-            enemy.state = EnemyState::Hovering;
-            enemy.position = enemy.home;
-        }
-        ParticleSystem& particles = game.particles();
-        int kind = 0;
-        while (particles.liveCount() < kLiveParticles) {
-            const float x = static_cast<float>(400 + (kind * 37) % 800);
-            const float y = static_cast<float>(300 + (kind * 53) % 380);
-            switch (kind++ % 3) {
-                case 0: particles.spawnSplash(x, y, -60.f, 40.f); break;
-                case 1: particles.spawnFeather(kind % 2 == 0, x, y); break;
-                default: particles.spawnScore(static_cast<float>(kind * 10), x, y); break;
-            }
-        }
-    }
+    void topUp() { scenes::topUpPeak(*g.game); }
 };
 
 // The game's own frame: update, queue, flush, display, finish. Counts its allocations.

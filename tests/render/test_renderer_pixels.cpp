@@ -207,67 +207,62 @@ TEST(RendererPixels, HoldsTheGroundAndTheVeilInPlay) {
     EXPECT_EQ(held, std::vector<int>(std::begin(kHeldLayers), std::end(kHeldLayers)));
 }
 
+// A translucent band over a backdrop the fast path keeps, drawn both ways.
+struct BandOverBackdrop {
+    sf::RenderTexture target;
+    sf::Texture texture;
+    SpriteEntity sky;
+    sf::RectangleShape band{{40.f, 12.f}};
+    std::unique_ptr<DrawLayers> layers;
+    bool ready = false;
+
+    BandOverBackdrop() {
+        sf::Image backdrop;
+        backdrop.create(256, 256, sf::Color(30, 90, 160));
+        for (unsigned x = 0; x < 256; ++x) backdrop.setPixel(x, x, sf::Color(200, 40, 20));
+        ready = target.create(256, 256) && texture.loadFromImage(backdrop);
+        texture.setSmooth(true);
+        pictureFacts::note(texture, backdrop);
+        sky.sprite.setTexture(texture, true);
+        band.setFillColor(sf::Color(250, 250, 250, 128));
+        layers = std::make_unique<DrawLayers>(target);
+    }
+    ~BandOverBackdrop() { pictureFacts::forget(&texture); }
+
+    // The band goes in as a plain drawable, or numbered with its look.
+    sf::Image render(DrawMode mode, const std::uint64_t* look = nullptr) {
+        layers->setMode(mode);
+        target.clear(sf::Color::Transparent);
+        if (look)
+            layers->push(band, 10, *look);
+        else
+            layers->push(band, 10);
+        layers->push(sky);
+        layers->flush();
+        target.display();
+        return target.getTexture().copyToImage();
+    }
+};
+
 // Any drawable may be queued (a shape, a vertex array): the fast mode draws
 // it as it is, over a kept backdrop, and a moved one shows where it now is.
 TEST(RendererPixels, OtherDrawablesOverAKeptBackdropMatchPlainDrawing) {
-    sf::RenderTexture target;
-    ASSERT_TRUE(target.create(256, 256));
-    sf::Image backdrop;
-    backdrop.create(256, 256, sf::Color(30, 90, 160));
-    for (unsigned x = 0; x < 256; ++x) backdrop.setPixel(x, x, sf::Color(200, 40, 20));
-    sf::Texture texture;
-    ASSERT_TRUE(texture.loadFromImage(backdrop));
-    texture.setSmooth(true);
-    pictureFacts::note(texture, backdrop);
-    SpriteEntity sky;
-    sky.sprite.setTexture(texture, true);
-    sf::RectangleShape band({40.f, 12.f});
-    band.setFillColor(sf::Color(250, 250, 250, 128));
-    DrawLayers layers(target);
-    auto render = [&](DrawMode mode) {
-        layers.setMode(mode);
-        target.clear(sf::Color::Transparent);
-        layers.push(band, 10);
-        layers.push(sky);
-        layers.flush();
-        target.display();
-        return target.getTexture().copyToImage();
-    };
+    BandOverBackdrop s;
+    ASSERT_TRUE(s.ready);
     for (int frame = 0; frame < 5; ++frame) {
-        band.setPosition(10.f + 20.f * static_cast<float>(frame), 50.f);
-        const sf::Image plain = render(DrawMode::Plain);
-        EXPECT_EQ(compare(plain, render(DrawMode::Fast)).largest, 0) << "frame " << frame;
+        s.band.setPosition(10.f + 20.f * static_cast<float>(frame), 50.f);
+        const sf::Image plain = s.render(DrawMode::Plain);
+        EXPECT_EQ(compare(plain, s.render(DrawMode::Fast)).largest, 0) << "frame " << frame;
     }
-    EXPECT_EQ(layers.keptCount(), 1u) << "the backdrop comes from the kept picture";
-    pictureFacts::forget(&texture);
+    EXPECT_EQ(s.layers->keptCount(), 1u) << "the backdrop comes from the kept picture";
 }
 
 // A drawable whose owner numbers its look is kept while the number stays
 // and drawn afresh once it changes, over the same kept backdrop.
 TEST(RendererPixels, NumberedDrawablesAreKeptUntilTheirLookChanges) {
-    sf::RenderTexture target;
-    ASSERT_TRUE(target.create(256, 256));
-    sf::Image backdrop;
-    backdrop.create(256, 256, sf::Color(30, 90, 160));
-    sf::Texture texture;
-    ASSERT_TRUE(texture.loadFromImage(backdrop));
-    texture.setSmooth(true);
-    pictureFacts::note(texture, backdrop);
-    SpriteEntity sky;
-    sky.sprite.setTexture(texture, true);
-    sf::RectangleShape band({40.f, 12.f});
-    band.setFillColor(sf::Color(250, 250, 250, 128));
-    DrawLayers layers(target);
+    BandOverBackdrop s;
+    ASSERT_TRUE(s.ready);
     std::uint64_t look = 1;
-    auto render = [&](DrawMode mode) {
-        layers.setMode(mode);
-        target.clear(sf::Color::Transparent);
-        layers.push(band, 10, look);
-        layers.push(sky);
-        layers.flush();
-        target.display();
-        return target.getTexture().copyToImage();
-    };
     const struct {
         const char* what;
         bool moves;  // the band moves, and its number changes, every frame
@@ -276,15 +271,15 @@ TEST(RendererPixels, NumberedDrawablesAreKeptUntilTheirLookChanges) {
     for (const auto& c : cases) {
         for (int frame = 0; frame < 5; ++frame) {
             if (c.moves) {
-                band.setPosition(10.f + 15.f * static_cast<float>(frame), 50.f);
+                s.band.setPosition(10.f + 15.f * static_cast<float>(frame), 50.f);
                 ++look;
             }
-            const sf::Image plain = render(DrawMode::Plain);
-            EXPECT_EQ(compare(plain, render(DrawMode::Fast)).largest, 0) << c.what << ", frame " << frame;
+            const sf::Image plain = s.render(DrawMode::Plain, &look);
+            EXPECT_EQ(compare(plain, s.render(DrawMode::Fast, &look)).largest, 0)
+                << c.what << ", frame " << frame;
         }
-        EXPECT_EQ(layers.keptCount(), c.kept) << c.what;
+        EXPECT_EQ(s.layers->keptCount(), c.kept) << c.what;
     }
-    pictureFacts::forget(&texture);
 }
 
 TEST(PictureFacts, FindTheVisibleRectangleTheOpaqueRowsAndOpaquePictures) {
