@@ -327,6 +327,7 @@ void DrawLayers::flushFast() {
         cachedCount = 0;
         lastSignatures.clear();
         for (Held& h : held) h.drawable = nullptr;
+        makeTextures();
     }
     compositedLast.clear();
     for (Held& h : held) h.seen = false;
@@ -383,17 +384,40 @@ sf::IntRect DrawLayers::coveredLater(std::size_t from) const {
     return {};
 }
 
-void DrawLayers::keepFront(std::size_t count) {
+namespace {
+// A texture of the given size, or none where the driver has no room for it.
+std::unique_ptr<sf::RenderTexture> makeTargetTexture(sf::Vector2u size) {
+    auto texture = std::make_unique<sf::RenderTexture>();
+    if (!texture->create(size.x, size.y)) return nullptr;
+    // Written once now, so the driver's storage is in place before play.
+    texture->clear(sf::Color::Transparent);
+    texture->display();
+    return texture;
+}
+}  // namespace
+
+// Every texture the fast path may use is made as soon as the target's size is
+// known, not when a screen first freezes or a picture first holds: memory
+// then stays flat through play.
+void DrawLayers::makeTextures() {
     const sf::Vector2u size = renderTarget->getSize();
     if (!kept || kept->getSize() != size) {
-        kept = std::make_unique<sf::RenderTexture>();
-        if (!kept->create(size.x, size.y)) {
-            kept.reset();
-            cachedCount = 0;
-            renderTarget->setActive(true);
-            return;
-        }
-        keptSprite.setTexture(kept->getTexture(), true);
+        kept = makeTargetTexture(size);
+        if (kept) keptSprite.setTexture(kept->getTexture(), true);
+    }
+    std::size_t pictures = 0;
+    for (Held& h : held) {
+        if (h.picture && h.picture->getSize() != size) h.picture = makeTargetTexture(size);
+        if (!h.picture && pictures < HeldPictures) h.picture = makeTargetTexture(size);
+        if (h.picture) ++pictures;
+    }
+    renderTarget->setActive(true);
+}
+
+void DrawLayers::keepFront(std::size_t count) {
+    if (!kept) {
+        cachedCount = 0;
+        return;
     }
     kept->setView(renderTarget->getView());
     kept->clear(sf::Color::Transparent);
@@ -495,24 +519,13 @@ bool DrawLayers::hold(Held& h, const sf::Sprite& sprite) {
     // A small picture is not worth a texture of the target's size.
     if (h.shown.width * h.shown.height * HeldShareOfTarget < static_cast<int>(size.x * size.y)) return false;
     if (!h.picture) {
-        // A texture given up by a picture no longer drawn, or a new one while few are held.
-        std::size_t pictures = 0;
-        for (Held& other : held) {
+        // The texture of a picture no longer drawn; all of them are made ahead.
+        for (Held& other : held)
             if (other.picture && !other.drawable) {
                 h.picture = std::move(other.picture);
                 break;
             }
-            if (other.picture) ++pictures;
-        }
-        if (!h.picture && pictures >= HeldPictures) return false;
-    }
-    if (!h.picture || h.picture->getSize() != size) {
-        h.picture = std::make_unique<sf::RenderTexture>();
-        if (!h.picture->create(size.x, size.y)) {
-            h.picture.reset();
-            renderTarget->setActive(true);
-            return false;
-        }
+        if (!h.picture) return false;
     }
     h.solid = solidPixels(*renderTarget, sprite, *facts);
     h.picture->setView(renderTarget->getView());

@@ -112,6 +112,7 @@ private:
     void flushFast();
     std::uint64_t signature(const Queued& entry);
     std::uint64_t targetSignature() const;
+    void makeTextures();
     void keepFront(std::size_t count);
     void drawFast(sf::RenderTarget& target, const Queued& entry);
     void drawQueued(std::size_t index);
