@@ -129,7 +129,8 @@ bool shownPixels(const sf::RenderTarget& target, const sf::Sprite& sprite, const
 // opaque rows, so that it covers them whatever lies below. Empty when it has
 // none or is turned, tinted translucent or shown only in part.
 sf::IntRect solidPixels(const sf::RenderTarget& target, const sf::Sprite& sprite, const PictureFacts& facts) {
-    const float* m = (target.getView().getTransform() * sprite.getTransform()).getMatrix();
+    const sf::Transform onTarget = target.getView().getTransform() * sprite.getTransform();
+    const float* m = onTarget.getMatrix();
     if (m[1] != 0.f || m[4] != 0.f || sprite.getColor().a != 255) return {};
     const sf::IntRect rect = sprite.getTextureRect();
     sf::IntRect solid;
