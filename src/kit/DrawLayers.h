@@ -132,14 +132,7 @@ private:
     std::array<std::vector<Kind>, LayerCount> kinds;
     std::array<std::vector<std::uint64_t>, LayerCount> looks;
     std::unique_ptr<ContextHold> contextHold;
-    // The fast path is made for software GL. On Windows, where a full-screen
-    // window's kept picture was seen copied off its place under Wine, the
-    // plain path draws until that is understood.
-#ifdef _WIN32
-    DrawMode drawMode = DrawMode::Plain;
-#else
     DrawMode drawMode = DrawMode::Fast;
-#endif
     bool perturbOnePixel = false;
 
     // Fast mode: this frame's queue in drawing order with a signature of
