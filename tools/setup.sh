@@ -11,10 +11,6 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11
                netpbm imagemagick desktop-file-utils appstream dpkg-dev file lintian)
 # strace: the end-to-end test of the programs' file and socket access.
 test_packages+=(strace)
-# --- Windows release (tools/windows, tests/windows) --------------------------
-# The cross compiler, Wine to test under and NSIS for the installer.
-test_packages+=(g++-mingw-w64-x86-64-posix wine nsis)
-# -----------------------------------------------------------------------------
 
 wanted=("${build_packages[@]}" "${asset_packages[@]}")
 if [[ "${1:-run}" == "test" ]]; then
