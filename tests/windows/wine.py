@@ -67,7 +67,15 @@ class WineProgram(harness.Program):
 
     def __init__(self, screen, prefix, exe, workdir, env=None):
         self.screen = screen
+        self.prefix = prefix
         full_env = dict(screen.env, WINEPREFIX=prefix.env["WINEPREFIX"], **WINE_ENV, **(env or {}))
         self.log = open(screen.dir / f"{Path(exe).stem}.log", "w+")
         self.process = subprocess.Popen(["wine", str(exe)], cwd=workdir, env=full_env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
+
+    def stop(self):
+        super().stop()
+        # The wineserver outlives its programs for a while and keeps the size
+        # of the screen it started on: the next screen needs a fresh one.
+        subprocess.run(["wineserver", "-k"], env=self.prefix.env, stderr=subprocess.DEVNULL)
+        self.prefix.wait_idle()
