@@ -22,8 +22,11 @@ struct TestGame {
     ScriptedPointer pointer;
     std::unique_ptr<Game> game;
 
+    // A small window: every frame still goes through the real renderer, with
+    // a sixteenth of the pixels to fill. The pixel tests draw into targets of
+    // the real window sizes.
     explicit TestGame(PointerModel model = PointerModel::Tap)
-        : window(sf::VideoMode(1280, 720), "Orvane test", sf::Style::None), layers(window) {
+        : window(sf::VideoMode(320, 180), "Orvane test", sf::Style::None), layers(window) {
         window.setVisible(false);
         std::srand(Seed);
         game = std::make_unique<Game>(window, layers, pointer, model);
