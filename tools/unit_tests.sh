@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The unit and scenario tests in one process per core, googletest splitting
+# them by index; much quicker than ctest, which starts a process per test.
+#
+#     tools/unit_tests.sh [BUILD_DIR [GOOGLETEST_OPTIONS...]]    (default: build)
+#
+# The tests run in build/, beside the Release build's Assets. A BUILD_DIR made
+# with -DORVANE_SANITIZE=ON gets the sanitizers' environment. Needs a display.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-$root/build}")
+shift || true
+preload=
+if grep -q '^ORVANE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  source "$root/tools/sanitizer_env.sh"
+  preload=$sanitizer_preload
+fi
+shards=${ORVANE_SHARDS:-$(nproc)}
+cd "$root/build"
+export ORVANE_SOURCE_DIR=$root
+pids=()
+for (( index = 0; index < shards; index++ )); do
+  GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$index LD_PRELOAD=$preload \
+    "$build/tests/unit_tests" --gtest_brief=1 "$@" &
+  pids+=("$!")
+done
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
+exit "$status"
