@@ -14,13 +14,6 @@
 
 namespace {
 
-std::filesystem::path renderFolder() {
-    const char* folder = std::getenv("ORVANE_FEATHER_RENDERS");
-    std::filesystem::path path = folder && *folder ? folder : "/tmp/orvane-feathers";
-    std::filesystem::create_directories(path);
-    return path;
-}
-
 // Mean colour of the pixels that differ between two renders, within a box.
 struct Change {
     double r = 0, g = 0, b = 0;  // in the render with the burst
@@ -58,7 +51,7 @@ TEST(FeatherRenders, WhiteBurstsLightenTheNestAndTintedOnesShowGreenGreyInTheSky
     const sf::Image with = studio.render();
     for (const auto& p : particles.particles()) p->entity.sprite.setColor(sf::Color::Transparent);
     const sf::Image without = studio.render();
-    const std::filesystem::path folder = renderFolder();
+    const std::filesystem::path folder = renderFolder("ORVANE_FEATHER_RENDERS", "/tmp/orvane-feathers");
     ASSERT_TRUE(with.saveToFile((folder / "bursts.png").string()));
 
     const sf::Vector2i n(nest), s(sky);

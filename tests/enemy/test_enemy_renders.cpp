@@ -27,11 +27,6 @@ namespace {
 
 constexpr float kDt = 1.f / 60.f;
 
-std::filesystem::path renderFolder() {
-    const char* folder = std::getenv("ORVANE_ENEMY_RENDERS");
-    return folder && *folder ? folder : "/tmp/orvane-enemy";
-}
-
 struct EnemyStudio : PlayFieldStudio {
     EnemyStudio() : PlayFieldStudio("enemy") {
     }
@@ -74,8 +69,7 @@ TEST(EnemyRenders, ComingInHoveringEatingSwoopingAndTumbling) {
     EnemyStudio studio;
     EnemyBird& bird = studio.bird();
     if (!bird.birdTexture.usable() || !bird.eggTexture.usable()) GTEST_SKIP() << "needs the enemy's pictures";
-    const std::filesystem::path folder = renderFolder();
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = renderFolder("ORVANE_ENEMY_RENDERS", "/tmp/orvane-enemy");
 
     const struct {
         const char* name;

@@ -21,13 +21,6 @@
 
 namespace {
 
-std::filesystem::path renderFolder() {
-    const char* folder = std::getenv("ORVANE_ITEM_RENDERS");
-    std::filesystem::path path = folder && *folder ? folder : "/tmp/orvane-items";
-    std::filesystem::create_directories(path);
-    return path;
-}
-
 // The real game drawing into an off-screen picture of the whole view.
 struct ItemStudio : PlayFieldStudio {
     ItemStudio() : PlayFieldStudio("items") {
@@ -76,7 +69,7 @@ struct ItemStudio : PlayFieldStudio {
 TEST(ItemRenders, FloatingAtDepthInTheBeakAndInFlight) {
     ItemStudio studio;
     if (!studio.game->items().sheet.usable()) GTEST_SKIP() << "needs Item_sheet.png";
-    const std::filesystem::path folder = renderFolder();
+    const std::filesystem::path folder = renderFolder("ORVANE_ITEM_RENDERS", "/tmp/orvane-items");
     ItemField& items = studio.game->items();
     PlayerBird& bird = studio.game->player();
 

@@ -11,8 +11,18 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
+
+// Where a render test keeps its pictures for a look: the folder named by the
+// environment variable, else the fallback; made if missing.
+inline std::filesystem::path renderFolder(const char* variable, const char* fallback) {
+    const char* folder = std::getenv(variable);
+    std::filesystem::path path = folder && *folder ? folder : fallback;
+    std::filesystem::create_directories(path);
+    return path;
+}
 
 // The real game in play, drawing into an off-screen picture of the whole
 // view, for renders that tests look at and keep.
