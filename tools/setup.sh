@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that building (and, with "test", testing) needs.
+# Installs the Debian packages that building needs; with "test" also those
+# that testing needs, with "windows" also the Windows cross build's.
 # Quick when everything is already there.
 set -euo pipefail
 
@@ -12,10 +13,14 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11
 # strace: the end-to-end test of the programs' file and socket access.
 test_packages+=(strace)
 
+# About 1.1 GB; used only by tools/windows/build.sh.
+windows_packages=(g++-mingw-w64-x86-64-posix wine nsis)
+
 wanted=("${build_packages[@]}" "${asset_packages[@]}")
-if [[ "${1:-run}" == "test" ]]; then
-  wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+  test) wanted+=("${test_packages[@]}") ;;
+  windows) wanted+=("${windows_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do
@@ -28,5 +33,6 @@ echo "Installing: ${missing[*]}"
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=120 update -qq
-"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=120 install -y --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+# Without --no-install-recommends apt would also upgrade shared Mesa packages.
+"${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"

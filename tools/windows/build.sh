@@ -23,22 +23,7 @@ if [[ $# -ge 2 ]]; then
 fi
 jobs=${ORVANE_JOBS:-2}
 
-"$root/tools/setup.sh"
-windows_packages=(g++-mingw-w64-x86-64-posix wine nsis)
-missing=()
-for package in "${windows_packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  echo "Installing: ${missing[*]}"
-  as_root=()
-  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
-  # Without --no-install-recommends apt would also upgrade shared Mesa packages.
-  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
-fi
+"$root/tools/setup.sh" windows
 
 prefix=$("$here/deps.sh")
 
