@@ -5,11 +5,65 @@
 #include "loading/AssetPath.h"
 #include "loading/AssetPreloader.h"
 
+#include <fstream>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+struct PictureShelf {
+    // The kept textures forget their facts as they go at exit, so the facts'
+    // table must be made first (it then goes after the shelf).
+    PictureShelf() { pictureFacts::find(nullptr); }
+
+    int openScopes = 0;
+    // Keyed by a hash of the file's bytes; the bytes are compared in full, so
+    // a changed file never passes for the one kept.
+    std::unordered_multimap<std::size_t, std::pair<std::string, std::shared_ptr<const TextureHandle::Picture>>> kept;
+};
+
+PictureShelf& shelf() {
+    static PictureShelf instance;
+    return instance;
+}
+
+bool readWhole(const std::string& path, std::string& bytes) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) return false;
+    const std::streamoff size = file.tellg();
+    if (size < 0) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    file.seekg(0);
+    return static_cast<bool>(file.read(bytes.data(), size));
+}
+
+std::size_t hashOf(const std::string& bytes) { return std::hash<std::string_view>{}(bytes); }
+
+std::shared_ptr<const TextureHandle::Picture> findKept(const std::string& bytes) {
+    const auto range = shelf().kept.equal_range(hashOf(bytes));
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second.first == bytes) return it->second.second;
+    return nullptr;
+}
+
+}  // namespace
+
+TextureHandle::Picture::~Picture() { pictureFacts::forget(&texture); }
+
 void TextureHandle::load(const std::string& name) {
-    if (texture) return;
-    texture = std::make_unique<sf::Texture>();
+    if (picture) return;
     const std::string path = assetPath(name);
     AssetLog::record(AssetKind::Picture, path);
+
+    std::string bytes;
+    const bool sharing = shelf().openScopes > 0 && readWhole(path, bytes);
+    if (sharing && (picture = findKept(bytes))) {
+        AssetPreloader::dropPicture(path);
+        return;
+    }
+
+    auto loaded = std::make_shared<Picture>();
     // A picture decoded ahead on a worker is only uploaded here; the decoded
     // copy goes as soon as the texture has it.
     std::unique_ptr<sf::Image> image;
@@ -21,12 +75,25 @@ void TextureHandle::load(const std::string& name) {
             if (!image->loadFromFile(path)) image.reset();
             break;
     }
-    if (image && texture->loadFromImage(*image)) pictureFacts::note(*texture, *image);
-    texture->setSmooth(true);
+    const bool decoded = image && loaded->texture.loadFromImage(*image);
+    if (decoded) pictureFacts::note(loaded->texture, *image);
+    loaded->texture.setSmooth(true);
+    if (sharing && decoded) {
+        const std::size_t key = hashOf(bytes);
+        shelf().kept.emplace(key, std::make_pair(std::move(bytes), loaded));
+    }
+    picture = std::move(loaded);
 }
-
-TextureHandle::~TextureHandle() { pictureFacts::forget(texture.get()); }
 
 bool TextureHandle::usable() const {
+    const sf::Texture* texture = get();
     return texture && texture->getSize().x > 0 && texture->getSize().y > 0;
 }
+
+bool SharedPictures::holds(const std::string& path) {
+    std::string bytes;
+    return shelf().openScopes > 0 && readWhole(path, bytes) && findKept(bytes) != nullptr;
+}
+
+SharedPictures::SharedPictures() { ++shelf().openScopes; }
+SharedPictures::~SharedPictures() { --shelf().openScopes; }

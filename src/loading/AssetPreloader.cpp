@@ -163,7 +163,7 @@ void AssetPreloader::work() {
 }
 
 AssetPreloader::Entry* AssetPreloader::claimReady(const std::string& path, AssetKind kind,
-                                                  std::unique_lock<std::mutex>& lock) {
+                                                  std::unique_lock<std::mutex>& lock, bool decodeIfWaiting) {
     const auto found = indexByPath.find(path);
     if (found == indexByPath.end()) return nullptr;
     Entry& entry = entries[found->second];
@@ -172,6 +172,10 @@ AssetPreloader::Entry* AssetPreloader::claimReady(const std::string& path, Asset
     // a picture goes to one texture, and a second one loads from disk.
     if (entry.state == State::Taken) return kind == AssetKind::Sound ? &entry : nullptr;
     if (entry.state == State::Waiting) {
+        if (!decodeIfWaiting) {
+            entry.state = State::Taken;
+            return &entry;
+        }
         // No worker has reached it yet: decoding it here beats waiting.
         entry.state = State::Decoding;
         lock.unlock();
@@ -203,6 +207,13 @@ AssetPreloader::Result AssetPreloader::takePicture(const std::string& path, std:
     if (!entry->decoded || !image) return Result::Failed;
     out = std::move(image);  // the caller's is the only copy
     return Result::Decoded;
+}
+
+void AssetPreloader::dropPicture(const std::string& path) {
+    AssetPreloader* self = activeInstance();
+    if (!self) return;
+    std::unique_lock<std::mutex> lock(self->mutex);
+    if (Entry* entry = self->claimReady(path, AssetKind::Picture, lock, false)) entry->image.reset();
 }
 
 std::shared_ptr<sf::SoundBuffer> AssetPreloader::takeSound(const std::string& path) {

@@ -52,6 +52,9 @@ public:
     // worker has started on it. Keeps no copy.
     // Without an active preloader, or for a path not listed: NotListed.
     static Result takePicture(const std::string& path, std::unique_ptr<sf::Image>& out);
+    // For a loader that has the picture already: marks path taken, decoding
+    // nothing that no worker has started on, and drops the decode if any.
+    static void dropPicture(const std::string& path);
     // The decoded sound of path (possibly empty when its file failed), the
     // same buffer for every request, or null when nothing is preloaded for it.
     static std::shared_ptr<sf::SoundBuffer> takeSound(const std::string& path);
@@ -81,7 +84,8 @@ private:
     bool decodeNext(std::unique_lock<std::mutex>& lock);
     void work();
     // Claims and returns the entry of path once it is ready; null when unknown or taken.
-    Entry* claimReady(const std::string& path, AssetKind kind, std::unique_lock<std::mutex>& lock);
+    Entry* claimReady(const std::string& path, AssetKind kind, std::unique_lock<std::mutex>& lock,
+                      bool decodeIfWaiting = true);
 
     std::vector<Entry> entries;
     std::unordered_map<std::string, std::size_t> indexByPath;

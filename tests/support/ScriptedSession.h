@@ -10,6 +10,7 @@
 #include "colony/Colony.h"
 #include "enemy/EnemyBird.h"
 #include "items/ItemField.h"
+#include "kit/TextureHandle.h"
 #include "loading/AssetPreloader.h"
 #include "kit/DrawLayers.h"
 #include "player/PlayerBird.h"
@@ -21,6 +22,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -39,16 +41,26 @@ inline std::unique_ptr<sf::RenderWindow> makeSmallWindow() {
     return window;
 }
 
+inline std::vector<AssetRequest> filesToPreload() {
+    std::vector<AssetRequest> files = gameAssetList();
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const AssetRequest& file) {
+                                   return file.kind == AssetKind::Picture && SharedPictures::holds(file.path);
+                               }),
+                files.end());
+    return files;
+}
+
 // One program run: the game built on a shared window, seeded like TestGame,
 // with its pictures and sounds decoded ahead on worker threads as the
-// programs do it.
+// programs do it (save pictures the tests share, which need no decode).
 struct Rig {
     DrawLayers layers;
     ScriptedPointer pointer;
     std::unique_ptr<Game> game;
 
     Rig(sf::RenderWindow& window, unsigned seed, PointerModel model = PointerModel::Tap) : layers(window) {
-        const AssetPreloader preloader(gameAssetList());
+        const AssetPreloader preloader(filesToPreload());
         std::srand(seed);
         game = std::make_unique<Game>(window, layers, pointer, model);
         layers.flush();
