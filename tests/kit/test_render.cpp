@@ -2,6 +2,7 @@
 #include "loading/AssetPath.h"
 #include "kit/DrawLayers.h"
 #include "kit/Entity.h"
+#include "kit/PictureFacts.h"
 #include "kit/TextureHandle.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/Textures.h"
@@ -9,6 +10,8 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -84,6 +87,34 @@ TEST(TextureHandle, MissingOrCorruptFilesGiveAnEmptyTexture) {
         EXPECT_EQ(handle.get()->getSize(), sf::Vector2u(0, 0)) << name;
         EXPECT_FALSE(handle.usable()) << name;
     }
+}
+
+// The unit tests share textures across the games they build; sharing must
+// never hand a handle anything but its own file's picture.
+TEST(SharedPictures, OnlyTheSameBytesShareATextureAndABrokenFileIsNeverKept) {
+    ScopedAssetFolder folder;
+    folder.writePicture("a.png", 300, 300, sf::Color::Red);
+    folder.writePicture("copy/a.png", 300, 300, sf::Color::Red);
+    auto first = std::make_unique<TextureHandle>("a.png");
+    const TextureHandle copy("copy/a.png");
+    ASSERT_TRUE(first->usable());
+    EXPECT_EQ(copy.get(), first->get()) << "the same bytes under another name share the texture";
+    EXPECT_TRUE(SharedPictures::holds(assetPath("a.png")));
+    first.reset();
+    EXPECT_NE(pictureFacts::find(copy.get()), nullptr) << "a shared texture keeps its facts while in use";
+
+    folder.writePicture("a.png", 20, 10, sf::Color::Blue);
+    const TextureHandle changed("a.png");
+    EXPECT_NE(changed.get(), copy.get());
+    EXPECT_EQ(changed.get()->getSize(), sf::Vector2u(20, 10)) << "a changed file loads anew";
+
+    folder.writeBytes("b.png", "\x89PNG\r\n\x1a\nnot really");
+    const TextureHandle broken("b.png");
+    EXPECT_FALSE(broken.usable());
+    EXPECT_FALSE(SharedPictures::holds(assetPath("b.png")));
+    folder.writePicture("b.png", 12, 12);
+    const TextureHandle mended("b.png");
+    EXPECT_EQ(mended.get()->getSize(), sf::Vector2u(12, 12)) << "a broken file was kept";
 }
 
 class DrawLayersTest : public ::testing::Test {
