@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "kit/DrawLayers.h"
+#include "support/FixedStep.h"
 #include "support/ScriptedPointer.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -23,8 +24,6 @@
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
-constexpr float FrameTime = 1.f / 60.f;
-constexpr unsigned Seed = 1234;
 const sf::Color ClearColour(0, 0, 0, 0);
 
 inline double secondsSince(Clock::time_point start) {
@@ -56,7 +55,7 @@ struct ShownGame {
     explicit ShownGame(unsigned width = 1280, unsigned height = 720)
         : window(sf::VideoMode(width, height), "Orvane bench", sf::Style::None), layers(window) {
         setUpLikeTheGame(window);
-        std::srand(Seed);
+        std::srand(kSeed);
         window.clear(ClearColour);
         game = std::make_unique<Game>(window, layers, pointer, PointerModel::Tap);
         layers.flush();
@@ -66,7 +65,7 @@ struct ShownGame {
 
     // One frame of the loop, finished.
     void frame() {
-        game->update(FrameTime);
+        game->update(kFrameTime);
         window.clear(ClearColour);
         game->draw();
         layers.flush();

@@ -74,7 +74,7 @@ inline StartUpPhases startUpToFirstTitleFrame(StartedGame& s, StartUpOptions opt
     phases.window = secondsSince(start);
 
     start = Clock::now();
-    std::srand(Seed);
+    std::srand(kSeed);
     s.game = std::make_unique<Game>(*s.window, *s.layers, s.pointer, PointerModel::Tap);
     s.layers->flush();
     s.window->display();
@@ -86,7 +86,7 @@ inline StartUpPhases startUpToFirstTitleFrame(StartedGame& s, StartUpOptions opt
     phases.load = secondsSince(start);
 
     start = Clock::now();
-    s.game->update(FrameTime);
+    s.game->update(kFrameTime);
     s.window->clear(ClearColour);
     s.game->draw();
     s.layers->flush();

@@ -10,9 +10,9 @@ namespace {
 
 using namespace bench;
 
-constexpr int kWarmUpFrames = 30;
-constexpr int kFrames = 60;
-constexpr int kRepetitions = 5;
+constexpr int kIdleWarmUpFrames = 30;
+constexpr int kIdleFrames = 60;
+constexpr int kIdleRepetitions = 5;
 
 // range(0): the state (Title or Paused); range(1), range(2): the window size.
 void BM_IdleFrame(benchmark::State& state) {
@@ -24,9 +24,9 @@ void BM_IdleFrame(benchmark::State& state) {
         g.frames(2);
         g.game->state = GameState::Paused;
     }
-    g.frames(kWarmUpFrames);
+    g.frames(kIdleWarmUpFrames);
     std::vector<double> seconds;
-    seconds.reserve(kFrames);
+    seconds.reserve(kIdleFrames);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         g.frame();
@@ -42,8 +42,8 @@ BENCHMARK(BM_IdleFrame)
     ->Args({GameState::Paused, 1280, 720})
     ->Args({GameState::Title, 1920, 1080})
     ->Args({GameState::Paused, 1920, 1080})
-    ->Iterations(kFrames)
-    ->Repetitions(kRepetitions)
+    ->Iterations(kIdleFrames)
+    ->Repetitions(kIdleRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

@@ -19,9 +19,9 @@ namespace {
 using namespace bench;
 
 constexpr std::size_t kMostDrawables = 2000;
-constexpr int kWarmUpFrames = 120;
-constexpr int kPairs = 60;
-constexpr int kRepetitions = 3;
+constexpr int kPlayWarmUpFrames = 120;
+constexpr int kPlayPairs = 60;
+constexpr int kPlayRepetitions = 3;
 
 // A playing game held at its busiest.
 struct BusiestField {
@@ -37,7 +37,7 @@ struct BusiestField {
         g.frame();
         g.pointer.moveTo(820, 500);
         topUp();
-        for (int i = 0; i < kWarmUpFrames; ++i) {
+        for (int i = 0; i < kPlayWarmUpFrames; ++i) {
             g.frame();  // displayed and finished: nothing is left queued for the timed part
             topUp();
         }
@@ -53,7 +53,7 @@ double timeGameFrame(BusiestField& field, std::vector<const sf::Drawable*>* capt
     ShownGame& g = field.g;
     const std::size_t before = AllocationCounter::count();
     const Clock::time_point start = Clock::now();
-    g.game->update(FrameTime);
+    g.game->update(kFrameTime);
     g.window.clear(ClearColour);
     g.game->draw();
     const double queueSeconds = secondsSince(start);
@@ -89,7 +89,7 @@ void BM_PlayFieldBusiest(benchmark::State& state) {
     ShownGame& g = field.g;
     std::vector<const sf::Drawable*> drawables;
     drawables.reserve(kMostDrawables);
-    PairedTimes times(kPairs);
+    PairedTimes times(kPlayPairs);
     std::size_t allocations = 0;
     std::size_t frames = 0;
     for (auto _ : state) {
@@ -118,8 +118,8 @@ BENCHMARK(BM_PlayFieldBusiest)
     ->ArgName("aa")
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(kPairs)
-    ->Repetitions(kRepetitions)
+    ->Iterations(kPlayPairs)
+    ->Repetitions(kPlayRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

@@ -19,9 +19,9 @@ namespace {
 using namespace bench;
 using scenes::Scene;
 
-constexpr int kWarmUpFrames = 20;
-constexpr int kPairs = 30;
-constexpr int kRepetitions = 3;
+constexpr int kScreenWarmUpFrames = 20;
+constexpr int kScreenPairs = 30;
+constexpr int kScreenRepetitions = 3;
 const sf::Color kFloorColour(90, 140, 200);
 
 // The floor: one opaque quad the size of the window, copied 1:1.
@@ -62,13 +62,13 @@ void BM_Screen(benchmark::State& state) {
     g.layers.setMode(state.range(2) == 1 ? DrawMode::Fast : DrawMode::Plain);
     scenes::reach(g, scene);
     const bool peak = scene == Scene::PlayPeak;
-    for (int i = 0; i < kWarmUpFrames; ++i) {
+    for (int i = 0; i < kScreenWarmUpFrames; ++i) {
         if (peak) scenes::topUpPeak(*g.game);
         g.frame();
     }
     Floor floor({width, height});
     floor.time(g.window);
-    PairedTimes times(kPairs);
+    PairedTimes times(kScreenPairs);
     for (auto _ : state) {
         if (peak) scenes::topUpPeak(*g.game);  // spawning allocates: not timed
         double frame = 0.0;
@@ -104,8 +104,8 @@ void screens(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Screen)
     ->ArgNames({"scene", "w", "fast"})
     ->Apply(screens)
-    ->Iterations(kPairs)
-    ->Repetitions(kRepetitions)
+    ->Iterations(kScreenPairs)
+    ->Repetitions(kScreenRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

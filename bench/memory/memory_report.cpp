@@ -63,7 +63,7 @@ int measureBare() {
 }
 
 void frame(StartedGame& s) {
-    s.game->update(FrameTime);
+    s.game->update(kFrameTime);
     s.window->clear(ClearColour);
     s.game->draw();
     s.layers->flush();

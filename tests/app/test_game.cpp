@@ -31,7 +31,7 @@ TEST(Game, LoadEndsOnTheTitleWithTheCursorParkedSoTheFirstUpdateArms) {
     EXPECT_EQ(t.game->tutorialPage, 1);
     EXPECT_EQ(t.pointer.parkCount, 1);
     EXPECT_FALSE(t.game->clickArmed);
-    t.game->update(TestGame::FrameTime);
+    t.game->update(kFrameTime);
     EXPECT_TRUE(t.game->clickArmed);
 }
 

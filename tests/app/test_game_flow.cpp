@@ -332,7 +332,7 @@ TEST_F(Flow, AThiefGrabbingJustAsTheLastEggSetsOffTakesNothingAndCostsNothing) {
     toPlay();
     Colony& colony = g.colony();
     leaveOneEggAndNoHatchling(colony);
-    colony.update(TestGame::FrameTime);  // the egg sets off for slot 0
+    colony.update(kFrameTime);  // the egg sets off for slot 0
     ASSERT_TRUE(colony.moving);
     ASSERT_EQ(colony.eggsRemaining, 1) << "counted before it left";
     ui.score = 1000.f;

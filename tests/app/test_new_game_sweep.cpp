@@ -99,7 +99,7 @@ struct Sweep {
 
     // One update; the cursor parks between presses as the frame's drawing would park it.
     void update() {
-        g.update(TestGame::FrameTime);
+        g.update(kFrameTime);
         if (!t.pointer.left) t.pointer.parkCursor();
     }
     void updates(int count) {

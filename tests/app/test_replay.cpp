@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The same seed and the same input give the same game, update for update; a
 // recorded script gives a recorded hash, so a change that alters play shows.
+#include "support/FixedStep.h"
 #include "support/GameProbe.h"
 #include "support/ScriptedSession.h"
 
@@ -22,33 +23,32 @@ struct Input {
     float dt;
 };
 
-constexpr float kFrame = 1.f / 60.f;
 
 // Title, play, a run of pulls and releases in play (with a 0 s, a long and a
 // clamped 0.5 s frame), the pause menu, options and back into play.
 const Input kScript[] = {
-    {0, 0, false, 2, kFrame},
-    {900, 300, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // the title
-    {628, 490, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // play
-    {0, 0, false, 120, kFrame},
-    {700, 450, true, 1, kFrame},  {760, 380, true, 4, kFrame},   // a pull
-    {760, 380, false, 40, kFrame},
-    {600, 500, true, 1, kFrame},  {520, 560, true, 6, kFrame},
+    {0, 0, false, 2, kFrameTime},
+    {900, 300, true, 1, kFrameTime},  {0, 0, false, 3, kFrameTime},      // the title
+    {628, 490, true, 1, kFrameTime},  {0, 0, false, 3, kFrameTime},      // play
+    {0, 0, false, 120, kFrameTime},
+    {700, 450, true, 1, kFrameTime},  {760, 380, true, 4, kFrameTime},   // a pull
+    {760, 380, false, 40, kFrameTime},
+    {600, 500, true, 1, kFrameTime},  {520, 560, true, 6, kFrameTime},
     {520, 560, false, 30, 0.f},                                   // frames of no time
     {0, 0, false, 30, 0.05f},
-    {800, 300, true, 1, kFrame},  {810, 290, true, 3, kFrame},    // too short: cancelled
-    {810, 290, false, 20, kFrame},
-    {650, 420, true, 1, kFrame},  {900, 300, true, 5, kFrame},
+    {800, 300, true, 1, kFrameTime},  {810, 290, true, 3, kFrameTime},    // too short: cancelled
+    {810, 290, false, 20, kFrameTime},
+    {650, 420, true, 1, kFrameTime},  {900, 300, true, 5, kFrameTime},
     {900, 300, false, 5, 0.5f},                                   // clamped to 0.1 s
-    {0, 0, false, 300, kFrame},
-    {1200, 75, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // menu
-    {628, 391, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // options
-    {748, 323, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // music up
-    {667, 378, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // sound down
-    {620, 440, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // done
-    {628, 331, true, 1, kFrame},  {0, 0, false, 3, kFrame},      // resume
+    {0, 0, false, 300, kFrameTime},
+    {1200, 75, true, 1, kFrameTime},  {0, 0, false, 3, kFrameTime},      // menu
+    {628, 391, true, 1, kFrameTime},  {0, 0, false, 3, kFrameTime},      // options
+    {748, 323, true, 1, kFrameTime},  {0, 0, false, 3, kFrameTime},      // music up
+    {667, 378, true, 1, kFrameTime},  {0, 0, false, 3, kFrameTime},      // sound down
+    {620, 440, true, 1, kFrameTime},  {0, 0, false, 3, kFrameTime},      // done
+    {628, 331, true, 1, kFrameTime},  {0, 0, false, 3, kFrameTime},      // resume
     {0, 0, false, 600, 1.f / 30.f},
-    {500, 400, true, 1, kFrame},  {620, 330, true, 8, kFrame},
+    {500, 400, true, 1, kFrameTime},  {620, 330, true, 8, kFrameTime},
     {620, 330, false, 400, 1.f / 30.f},
 };
 

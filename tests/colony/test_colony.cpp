@@ -9,6 +9,7 @@
 #include "effects/ParticleSystem.h"
 #include "kit/DrawLayers.h"
 #include "kit/HitBox.h"
+#include "support/Checks.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
 #include "ui/UserInterface.h"
@@ -23,19 +24,12 @@
 
 namespace {
 
-constexpr float kDt = TestGame::FrameTime;
 constexpr float kFood = 1.f;
 constexpr float kHarmful = -1.f;
 const sf::Vector2f kEggStart{95, 595};
 const sf::Vector2f kLastRowEgg{15, 565};
 const std::array<sf::Vector2f, Colony::SlotCount> kSlots = {{{35, 495}, {105, 535}, {175, 575}}};
 const sf::Vector2f kCorner{140, 100};
-
-void expectNear(sf::Vector2f actual, sf::Vector2f expected, const std::string& what,
-                float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-}
 
 void expectRect(sf::FloatRect actual, sf::FloatRect expected, const std::string& what) {
     EXPECT_NEAR(actual.left, expected.left, 1e-3f) << what;
@@ -62,16 +56,16 @@ struct ColonyScenario {
 
     // The colony's own updates, as the Game runs them.
     void run(float seconds) {
-        const int steps = static_cast<int>(std::lround(seconds / kDt));
-        for (int i = 0; i < steps; ++i) colony.update(kDt);
+        const int steps = static_cast<int>(std::lround(seconds / kFrameTime));
+        for (int i = 0; i < steps; ++i) colony.update(kFrameTime);
     }
 
     // Steps until the condition holds; the seconds it took, or -1 past the limit.
     float runUntil(const std::function<bool()>& done, float limit = 15.f) {
-        const int most = static_cast<int>(limit / kDt);
+        const int most = static_cast<int>(limit / kFrameTime);
         for (int step = 1; step <= most; ++step) {
-            colony.update(kDt);
-            if (done()) return static_cast<float>(step) * kDt;
+            colony.update(kFrameTime);
+            if (done()) return static_cast<float>(step) * kFrameTime;
         }
         return -1.f;
     }
@@ -206,12 +200,12 @@ TEST(Colony, DrawsTheHatchlingsBetweenTheNestHalvesAndTheMovingEggUnderItsSlot) 
 TEST(Colony, SixNewEggsRefillAnEmptySpotFirst) {
     ColonyScenario s;
     for (int i = 0; i < 3; ++i) s.colony.removeEgg();
-    s.colony.update(kDt);
+    s.colony.update(kFrameTime);
     ASSERT_EQ(s.colony.eggsRemaining, 0);
     EXPECT_EQ(s.ui.eggCount, 0);
 
     for (int i = 0; i < 6; ++i) s.colony.addEgg();
-    s.colony.update(kDt);
+    s.colony.update(kFrameTime);
     EXPECT_EQ(s.colony.hatchAnimation.frame, 0);
     ASSERT_EQ(s.colony.eggRow.size(), 5u);
     EXPECT_EQ(s.colony.eggsRemaining, 6);
@@ -223,7 +217,7 @@ TEST(Colony, SixNewEggsRefillAnEmptySpotFirst) {
 
     // With an egg on the spot every new egg joins the row.
     for (int i = 0; i < 6; ++i) s.colony.addEgg();
-    s.colony.update(kDt);
+    s.colony.update(kFrameTime);
     EXPECT_EQ(s.colony.eggRow.size(), 11u);
     EXPECT_EQ(s.colony.eggsRemaining, 12);
     expectNear(s.colony.eggRow.back().getPosition(), kLastRowEgg, "the last egg");
@@ -233,7 +227,7 @@ TEST(Colony, AnEggSlidesForTwoSecondsAndCracksOpenForOnePointTwo) {
     ColonyScenario s;
     s.kill(2);
     const float freed = s.runUntil([&] { return s.colony.moving; });
-    EXPECT_NEAR(freed, 5.f, 2 * kDt) << "a dead hatchling's slot cools down for 5 s";
+    EXPECT_NEAR(freed, 5.f, 2 * kFrameTime) << "a dead hatchling's slot cools down for 5 s";
     EXPECT_EQ(s.colony.targetSlot, 2);
     EXPECT_EQ(s.colony.hatchlingsInNest, 2);
     const sf::Vector2f target = kSlots[2] + sf::Vector2f(5, 10);
@@ -247,19 +241,19 @@ TEST(Colony, AnEggSlidesForTwoSecondsAndCracksOpenForOnePointTwo) {
         EXPECT_NEAR(s.colony.hatchSpot.getScale().x, 0.2f + timer / 6.f, 1e-3f);
         EXPECT_LT(timer, 2.f);
         // Counted at the start of an update: from the second one on.
-        if (timer > 1.5f * kDt) {
+        if (timer > 1.5f * kFrameTime) {
             EXPECT_EQ(s.colony.eggsRemaining, 2) << "a moving egg is not counted";
         }
-        if (std::abs(timer - 1.f) < kDt / 2) {
+        if (std::abs(timer - 1.f) < kFrameTime / 2) {
             expectNear(s.colony.hatchSpot.getPosition(), (kEggStart + target) / 2.f, "halfway", 0.5f);
             halfwaySeen = true;
         }
-        s.colony.update(kDt);
+        s.colony.update(kFrameTime);
     }
     EXPECT_TRUE(halfwaySeen);
     ASSERT_TRUE(s.colony.hatching);
     EXPECT_GE(s.colony.moveTimer, 2.f);
-    EXPECT_LT(s.colony.moveTimer, 2.f + kDt);
+    EXPECT_LT(s.colony.moveTimer, 2.f + kFrameTime);
     expectNear(s.colony.hatchSpot.getPosition(), target, "arrived");
     EXPECT_NEAR(s.colony.hatchSpot.getScale().x, 0.2f + 2.f / 6.f, 0.01f);
     EXPECT_EQ(s.colony.hatchSpot.layer, 5);
@@ -277,11 +271,11 @@ TEST(Colony, AnEggSlidesForTwoSecondsAndCracksOpenForOnePointTwo) {
         EXPECT_EQ(s.colony.hatchlingsInNest, 2) << "only a hatched egg counts as a hatchling";
         EXPECT_FALSE(s.slot(2).present);
         const float before = s.colony.moveTimer;
-        s.colony.update(kDt);
-        if (!s.colony.hatching) hatchedAfter = before + kDt - arrivedAt;
+        s.colony.update(kFrameTime);
+        if (!s.colony.hatching) hatchedAfter = before + kFrameTime - arrivedAt;
     }
     EXPECT_EQ(lastFrame, 5);
-    EXPECT_NEAR(hatchedAfter, 1.2f, 1.5f * kDt);
+    EXPECT_NEAR(hatchedAfter, 1.2f, 1.5f * kFrameTime);
     EXPECT_EQ(s.colony.hatchlingsInNest, 3);
     EXPECT_TRUE(s.slot(2).present);
     EXPECT_TRUE(s.slot(2).hitBox.active);
@@ -297,7 +291,7 @@ TEST(Colony, AnEggSlidesForTwoSecondsAndCracksOpenForOnePointTwo) {
     expectNear(s.colony.hatchSpot.getPosition(), kEggStart, "back on the spot");
     EXPECT_EQ(s.colony.hatchSpot.layer, 6);
     EXPECT_FLOAT_EQ(s.colony.hatchSpot.getScale().x, 0.2f);
-    s.colony.update(kDt);
+    s.colony.update(kFrameTime);
     EXPECT_EQ(s.colony.eggsRemaining, 2);
 }
 
@@ -311,9 +305,9 @@ TEST(Colony, TwoSlotsFreeAtOnceAreServedInSlotOrderOneEggAtATime) {
     EXPECT_TRUE(s.slot(1).isFree());
 
     const float hatched = s.runUntil([&] { return s.slot(0).present; });
-    EXPECT_NEAR(hatched, 3.2f, 2 * kDt);
+    EXPECT_NEAR(hatched, 3.2f, 2 * kFrameTime);
     EXPECT_TRUE(s.slot(1).isFree()) << "served only after the first egg hatched";
-    s.colony.update(kDt);
+    s.colony.update(kFrameTime);
     EXPECT_TRUE(s.colony.moving);
     EXPECT_EQ(s.colony.targetSlot, 1);
     EXPECT_EQ(s.colony.hatchSpot.layer, 4);
@@ -331,14 +325,14 @@ TEST(Colony, TheLastEggOnItsWayEndsTheYearAndHatchesOnTheYearScreen) {
     ASSERT_GT(s.runUntil([&] { return s.colony.moving; }), 0.f);
     EXPECT_EQ(s.colony.hatchlingsInNest, 0);
     EXPECT_EQ(s.colony.adults, 3);
-    s.colony.update(kDt);
+    s.colony.update(kFrameTime);
     EXPECT_EQ(s.colony.eggsRemaining, 0);
     EXPECT_EQ(s.ui.eggCount, 0);
     EXPECT_EQ(s.ui.adultCount, 3);
 
     s.t.frame();
     ASSERT_EQ(s.game.state, GameState::YearCompleted);
-    s.t.frames(static_cast<int>(3.5f / kDt));
+    s.t.frames(static_cast<int>(3.5f / kFrameTime));
     EXPECT_EQ(s.colony.hatchlingsInNest, 1) << "it hatched on the year screen";
     EXPECT_TRUE(s.slot(0).present);
     EXPECT_EQ(s.colony.hatchAnimation.frame, Colony::EmptySpotFrame);
@@ -358,14 +352,14 @@ TEST(Colony, ThievesTakeTheRowsLastEggElseTheRestingSpotEgg) {
     s.colony.removeEgg();
     ASSERT_EQ(s.colony.eggRow.size(), 1u);
     expectNear(s.colony.eggRow[0].getPosition(), kLastRowEgg, "the remaining row egg moves to the end");
-    s.colony.update(kDt);
+    s.colony.update(kFrameTime);
     EXPECT_EQ(s.colony.eggsRemaining, 2);
 
     s.colony.removeEgg();
     EXPECT_EQ(s.colony.hatchAnimation.frame, 0);
     s.colony.removeEgg();
     EXPECT_EQ(s.colony.hatchAnimation.frame, Colony::EmptySpotFrame) << "the spot is empty";
-    s.colony.update(kDt);
+    s.colony.update(kFrameTime);
     EXPECT_EQ(s.colony.eggsRemaining, 0);
 
     // An egg on its way with an empty row is out of reach.
@@ -395,7 +389,7 @@ TEST(Colony, ATheftWhileAnEggHatchesTakesARowEggAndTheHatchGoesOn) {
     EXPECT_EQ(s.colony.hatchAnimation.frame, crackFrame) << "the crack plays on";
 
     const float rest = s.runUntil([&] { return !s.colony.hatching; }, 3.f);
-    EXPECT_NEAR(rest, 0.7f, 2 * kDt) << "the hatch ends 1.2 s after the arrival, as usual";
+    EXPECT_NEAR(rest, 0.7f, 2 * kFrameTime) << "the hatch ends 1.2 s after the arrival, as usual";
     EXPECT_TRUE(s.slot(1).present);
     EXPECT_EQ(s.colony.hatchlingsInNest, 3);
     EXPECT_TRUE(s.colony.eggRow.empty());
@@ -437,7 +431,7 @@ TEST(Colony, ThreeFoodItemsGrowAHatchlingThatFliesOffForPointsAndAnAdult) {
         EXPECT_FALSE(s.colony.offerItem(2, kFood)) << when << ": its box takes nothing";
 
         const float grown = s.runUntil([&] { return h.state == HatchlingState::FlyingAway; });
-        EXPECT_NEAR(grown, 0.8f, 2 * kDt) << when;
+        EXPECT_NEAR(grown, 0.8f, 2 * kFrameTime) << when;
         EXPECT_EQ(h.growAnimation.frame, 4) << when;
         EXPECT_EQ(h.grownBird.layer, 10) << when;
         s.run(2.f);  // a second's pause, then halfway
@@ -446,17 +440,17 @@ TEST(Colony, ThreeFoodItemsGrowAHatchlingThatFliesOffForPointsAndAnAdult) {
         EXPECT_EQ(s.colony.adults, 0) << when;
 
         const float arrived = grown + 2.f + s.runUntil([&] { return s.colony.adults == 1; });
-        EXPECT_NEAR(arrived, 3.8f, 3 * kDt) << when;
+        EXPECT_NEAR(arrived, 3.8f, 3 * kFrameTime) << when;
         EXPECT_NEAR(s.ui.score, 2 * c.feedPoints + c.grownPoints, 1e-3f) << when;
         expectNear(s.lastParticle().position, kCorner, when + ": the mark in the corner");
         expectNear(h.grownBird.getPosition(), kCorner, when);
         EXPECT_TRUE(s.playing(Sfx::Point)) << when;
         EXPECT_EQ(s.colony.hatchlingsInNest, 3) << when << ": a departed bird's slot still counts";
-        s.colony.update(kDt);
+        s.colony.update(kFrameTime);
         EXPECT_EQ(s.ui.adultCount, 1) << when;
 
         const float freed = s.runUntil([&] { return s.colony.hatchlingsInNest == 2; });
-        EXPECT_NEAR(freed, 2.f, 2 * kDt) << when;
+        EXPECT_NEAR(freed, 2.f, 2 * kFrameTime) << when;
         EXPECT_TRUE(s.colony.moving && s.colony.targetSlot == 1) << when << ": the next egg comes";
         EXPECT_EQ(h.food, 0.f) << when;
         EXPECT_FLOAT_EQ(h.grownBird.getScale().x, 2.f / 3.f) << when;
@@ -489,7 +483,7 @@ TEST(Colony, AHarmfulItemKillsAHatchlingInABurstOfWhiteFeathers) {
     for (int i : {1, 2}) EXPECT_EQ(s.slot(i).bodyAnimation.frame, Hatchling::RestFrame) << "slot " << i;
     EXPECT_EQ(s.colony.hatchlingsInNest, 3);
     const float freed = 1.55f + s.runUntil([&] { return s.colony.hatchlingsInNest == 2; });
-    EXPECT_NEAR(freed, 5.f, 2 * kDt);
+    EXPECT_NEAR(freed, 5.f, 2 * kFrameTime);
     EXPECT_TRUE(s.colony.moving);
     EXPECT_EQ(s.colony.targetSlot, 0);
 }
@@ -530,8 +524,8 @@ TEST(Colony, TheFirstMealOfAGameHoldsItsFrameUntilTheFirstIdleReset) {
         Hatchling& h = s.slot(0);
         EXPECT_EQ(h.bodyAnimation.fps, 0.f) << when;
         EXPECT_TRUE(s.colony.offerItem(1, kFood));
-        for (int step = 0; step < static_cast<int>(1.4f / kDt); ++step) {
-            s.colony.update(kDt);
+        for (int step = 0; step < static_cast<int>(1.4f / kFrameTime); ++step) {
+            s.colony.update(kFrameTime);
             ASSERT_EQ(h.bodyAnimation.frame, Hatchling::EatingFrame) << when << ": no alternation yet";
         }
         s.run(0.2f);
@@ -541,8 +535,8 @@ TEST(Colony, TheFirstMealOfAGameHoldsItsFrameUntilTheFirstIdleReset) {
         // From now on eating alternates between frames 6 and 7.
         EXPECT_TRUE(s.colony.offerItem(1, kFood));
         bool sawSeven = false;
-        for (int step = 0; step < static_cast<int>(0.5f / kDt); ++step) {
-            s.colony.update(kDt);
+        for (int step = 0; step < static_cast<int>(0.5f / kFrameTime); ++step) {
+            s.colony.update(kFrameTime);
             sawSeven = sawSeven || h.bodyAnimation.frame == 7;
         }
         EXPECT_TRUE(sawSeven) << when;
@@ -572,14 +566,14 @@ TEST(Colony, WithoutAnyPictureTheColonyStillHatchesFeedsAndCounts) {
     s.kill(2);
     ASSERT_GT(s.runUntil([&] { return s.colony.moving; }), 0.f);
     const float hatched = s.runUntil([&] { return s.slot(2).present; });
-    EXPECT_NEAR(hatched, 3.2f, 2 * kDt);
+    EXPECT_NEAR(hatched, 3.2f, 2 * kFrameTime);
     EXPECT_EQ(s.colony.hatchlingsInNest, 3);
     EXPECT_EQ(s.colony.eggRow.size(), 1u);
 
     s.feedThrice(0);
-    EXPECT_NEAR(s.runUntil([&] { return s.colony.adults == 1; }), 3.8f, 3 * kDt);
+    EXPECT_NEAR(s.runUntil([&] { return s.colony.adults == 1; }), 3.8f, 3 * kFrameTime);
     EXPECT_NEAR(s.ui.score, 700.f, 1e-3f);
-    s.colony.update(kDt);
+    s.colony.update(kFrameTime);
     EXPECT_EQ(s.ui.adultCount, 1);
     EXPECT_EQ(s.ui.eggCount, s.colony.eggsRemaining);
 }

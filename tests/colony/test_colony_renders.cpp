@@ -6,6 +6,8 @@
 // (unset: rendered and checked, not written).
 // Each moment also checks that the piece it shows is really drawn where the
 // colony says it is.
+#include "support/Checks.h"
+#include "support/FixedStep.h"
 #include "support/PlayFieldStudio.h"
 #include "colony/Colony.h"
 
@@ -26,7 +28,6 @@
 
 namespace {
 
-constexpr float kDt = 1.f / 60.f;
 
 struct ColonyStudio : PlayFieldStudio {
     ColonyStudio() : PlayFieldStudio("colony") {
@@ -35,10 +36,10 @@ struct ColonyStudio : PlayFieldStudio {
 
     // The colony and the particles only, so nothing else moves into the view.
     void run(float seconds) {
-        const int steps = static_cast<int>(std::lround(seconds / kDt));
+        const int steps = static_cast<int>(std::lround(seconds / kFrameTime));
         for (int i = 0; i < steps; ++i) {
-            colony().update(kDt);
-            game->particles().update(kDt);
+            colony().update(kFrameTime);
+            game->particles().update(kFrameTime);
         }
     }
 
@@ -52,10 +53,6 @@ struct ColonyStudio : PlayFieldStudio {
     }
 
 };
-
-sf::Uint8 alphaAt(const sf::Image& image, sf::Vector2f p) {
-    return image.getPixel(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y)).a;
-}
 
 // The lowest drawn pixel of a picture.
 sf::Vector2f lowestDrawn(const sf::Image& image) {
@@ -127,7 +124,7 @@ TEST(ColonyRenders, NestEggsHatchlingsGrownBirdsAndFeathersShowInPlace) {
     ASSERT_TRUE(colony.moving);
     studio.run(1.f - colony.moveTimer);
     studio.render("egg_sliding");
-    EXPECT_NEAR(colony.moveTimer, 1.f, kDt);
+    EXPECT_NEAR(colony.moveTimer, 1.f, kFrameTime);
     EXPECT_GT(alphaAt(studio.renderParts({&colony.hatchSpot}), colony.hatchSpot.getPosition()), 0);
 
     // Cracking open in the slot.

@@ -3,6 +3,7 @@
 // thief's tinted burst in the sky into PNGs (folder from
 // ORVANE_FEATHER_RENDERS, default /tmp/orvane-feathers) for a look at the
 // feathers in place, and checks how each burst reads against what lies behind.
+#include "support/FixedStep.h"
 #include "support/PlayFieldStudio.h"
 #include "colony/Colony.h"
 #include "effects/ParticleSystem.h"
@@ -46,7 +47,7 @@ TEST(FeatherRenders, WhiteBurstsLightenTheNestAndTintedOnesShowGreenGreyInTheSky
     for (int i = 0; i < 100; ++i) particles.spawnFeather(false, nest.x, nest.y);
     for (int i = 0; i < 100; ++i) particles.spawnFeather(true, sky.x, sky.y);
     if (!particles.particles().front()->entity.sprite.getTexture()) GTEST_SKIP() << "needs featherEffect.png";
-    for (int i = 0; i < 20; ++i) studio.game->update(1.f / 60);
+    for (int i = 0; i < 20; ++i) studio.game->update(kFrameTime);
 
     const sf::Image with = studio.render();
     for (const auto& p : particles.particles()) p->entity.sprite.setColor(sf::Color::Transparent);

@@ -23,7 +23,7 @@ struct ParticleFixture : ::testing::Test {
     std::unique_ptr<ParticleSystem> system;
 
     void SetUp() override {
-        std::srand(TestGame::Seed);
+        std::srand(kSeed);
         font.loadFromFile(assetPath("Arial black.ttf"));
         ASSERT_TRUE(target.create(64, 64));
         layers = std::make_unique<DrawLayers>(target);

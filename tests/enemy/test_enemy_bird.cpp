@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr float kDt = 1.f / 60.f;
 constexpr float kPi = 3.14159265f;
 
 // The real game in play; most cases drive the enemy's own update with a
@@ -43,8 +42,8 @@ struct EnemyScene {
                    const std::function<void()>& eachUpdate = {}) {
         float time = 0.f;
         while (time < limit) {
-            bird.update(kDt);
-            time += kDt;
+            bird.update(kFrameTime);
+            time += kFrameTime;
             if (eachUpdate) eachUpdate();
             if (done()) return time;
         }
@@ -69,7 +68,7 @@ struct EnemyScene {
         bird.dive = 40.f;
         bird.timer = 0.f;
         bird.hitBox.active = true;
-        bird.update(kDt);
+        bird.update(kFrameTime);
     }
 
     template <class T>
@@ -115,7 +114,7 @@ TEST(EnemyBird, WaitsUpTo14ScaledSecondsAfterResetThenEntersHittableOnlyFromXAbo
         const float away = s.runUntil([&] { return s.bird.state == EnemyState::Entering; }, 30.f,
                                       [&] { boxWhileAway |= s.bird.hitBox.active; });
         EXPECT_FALSE(boxWhileAway);
-        EXPECT_NEAR(away * yearFactor(years), wait, 2 * kDt);
+        EXPECT_NEAR(away * yearFactor(years), wait, 2 * kFrameTime);
 
         bool firstUpdate = true;
         bool boxWrong = false;
@@ -130,7 +129,7 @@ TEST(EnemyBird, WaitsUpTo14ScaledSecondsAfterResetThenEntersHittableOnlyFromXAbo
         EXPECT_TRUE(s.bird.hitBox.active);
         EXPECT_GT(s.bird.position.x, 250.f);
         // From phase -10 to 0 at 2 radians per scaled second.
-        EXPECT_NEAR(entering * yearFactor(years), 5.f, 2 * kDt) << years << " years";
+        EXPECT_NEAR(entering * yearFactor(years), 5.f, 2 * kFrameTime) << years << " years";
     }
 }
 
@@ -157,7 +156,7 @@ TEST(EnemyBird, EveryStateRuns10PercentFasterPerCompletedYear) {
             offFigure |= p.x < 190.f - 1e-3f || p.x > 310.f + 1e-3f || p.y < 150.f + s.bird.dive - 1e-3f ||
                          p.y > 350.f + s.bird.dive + 1e-3f;
         });
-        EXPECT_NEAR(sink, c.sinkSeconds, kDt) << where;
+        EXPECT_NEAR(sink, c.sinkSeconds, kFrameTime) << where;
         EXPECT_FALSE(offFigure) << where;
         s.runUntil([] { return false; }, 1.f);
         EXPECT_EQ(s.bird.dive, EnemyBird::DiveBottom) << where << ": the figure stops at the bottom";
@@ -168,29 +167,29 @@ TEST(EnemyBird, EveryStateRuns10PercentFasterPerCompletedYear) {
         float grabAt = -1.f;
         float elapsed = 0.f;
         const float swoop = s.runUntil([&] { return s.bird.state == EnemyState::Entering; }, 30.f, [&] {
-            elapsed += kDt;
+            elapsed += kFrameTime;
             if (s.bird.grabbedEgg && grabAt < 0.f) grabAt = elapsed;
             s.bird.grabbedEgg = false;
         });
-        EXPECT_NEAR(grabAt, EnemyBird::GrabTime / factor, kDt + 1e-4f) << where;
-        EXPECT_NEAR(swoop, EnemyBird::SwoopTime / factor, 2 * kDt) << where;
+        EXPECT_NEAR(grabAt, EnemyBird::GrabTime / factor, kFrameTime + 1e-4f) << where;
+        EXPECT_NEAR(swoop, EnemyBird::SwoopTime / factor, 2 * kFrameTime) << where;
 
         // Eating after food at the start of a swoop.
         s.swoopReady();
-        s.bird.update(kDt);
+        s.bird.update(kFrameTime);
         ASSERT_EQ(s.bird.state, EnemyState::Diving);
         s.bird.timer = 0.f;  // food as the swoop begins: the full two seconds
         s.bird.hitByItem(1.f, 0.f, 0.f);
         const float eating = s.runUntil([&] { return s.bird.state == EnemyState::Hovering; });
-        EXPECT_NEAR(eating, EnemyBird::EatingTime / factor, kDt) << where;
+        EXPECT_NEAR(eating, EnemyBird::EatingTime / factor, kFrameTime) << where;
 
         // The wait after a knock, drawn in whole scaled seconds.
         s.hovering();
         s.bird.hitByItem(-1.f, 0.f, 0.f);
-        s.bird.update(kDt);
+        s.bird.update(kFrameTime);
         const float wait = -s.bird.timer;
         const float away = s.runUntil([&] { return s.bird.state == EnemyState::Entering; });
-        EXPECT_NEAR(away, wait / factor, 2 * kDt) << where;
+        EXPECT_NEAR(away, wait / factor, 2 * kFrameTime) << where;
     }
 }
 
@@ -235,7 +234,7 @@ TEST(EnemyBird, SwoopsOnlyAtTheBottomInThePhaseWindowAndWhileAllowed) {
     s.bird.dive = 100.f;
     s.bird.mayAttack = true;
     s.bird.timer = 0.f;
-    s.bird.update(kDt);
+    s.bird.update(kFrameTime);
     ASSERT_EQ(s.bird.state, EnemyState::Diving);
     int waited = 0;
     while (std::sin(2.f * s.bird.phase) < 0.f) {
@@ -243,13 +242,13 @@ TEST(EnemyBird, SwoopsOnlyAtTheBottomInThePhaseWindowAndWhileAllowed) {
         const sf::Vector2f expected = figureOfEight(s.bird.phase, 100.f);
         EXPECT_NEAR(s.bird.position.x, expected.x, 1e-3f);
         EXPECT_NEAR(s.bird.position.y, expected.y, 1e-3f);
-        s.bird.update(kDt);
+        s.bird.update(kFrameTime);
         ++waited;
     }
     EXPECT_GT(waited, 10);
     EXPECT_GT(s.bird.timer, 0.f) << "the swoop runs once sin(2 phase) is no longer negative";
     const float startX = s.bird.position.x;
-    s.bird.update(kDt);
+    s.bird.update(kFrameTime);
     EXPECT_LT(s.bird.position.x, startX) << "sweeps left over the nests";
 }
 
@@ -271,7 +270,7 @@ TEST(EnemyBird, GrabsOnce09ScaledSecondsInCarriesTheEggBelowAndReentersAfter10Se
             ++grabs;
             if (grabs == 1) {
                 EXPECT_GT(s.bird.timer, EnemyBird::GrabTime);
-                EXPECT_LE(s.bird.timer, EnemyBird::GrabTime + kDt + 1e-5f);
+                EXPECT_LE(s.bird.timer, EnemyBird::GrabTime + kFrameTime + 1e-5f);
                 // Drawn egg first, then the bird over it.
                 s.bird.draw(layers);
                 const auto& queued = layers.queued(layers::Enemy);
@@ -292,7 +291,7 @@ TEST(EnemyBird, GrabsOnce09ScaledSecondsInCarriesTheEggBelowAndReentersAfter10Se
     EXPECT_EQ(grabs, 1);
     EXPECT_FALSE(boxOnAfterGrab) << "nothing can hit the bird once it has an egg";
     EXPECT_FALSE(eggMisplaced) << "the egg hangs 45 below the bird at a fifth of its size";
-    EXPECT_NEAR(timerBeforeEnter, EnemyBird::SwoopTime, kDt + 1e-4f);
+    EXPECT_NEAR(timerBeforeEnter, EnemyBird::SwoopTime, kFrameTime + 1e-4f);
 
     // A fresh approach, empty-handed.
     EXPECT_EQ(s.bird.state, EnemyState::Entering);
@@ -343,24 +342,24 @@ TEST(EnemyBird, FoodStopsASwoopForTwoSecondsLessItsRunAndOnlyRestylesTheEntering
         }
     });
     // Within one scaled step.
-    EXPECT_NEAR(eating * yearFactor(years), EnemyBird::EatingTime - swoopRan, kDt * yearFactor(years));
+    EXPECT_NEAR(eating * yearFactor(years), EnemyBird::EatingTime - swoopRan, kFrameTime * yearFactor(years));
     EXPECT_FALSE(turned) << "keeps facing left until it next enters";
     EXPECT_FALSE(offFigure) << "eats on the figure, without sinking further";
     EXPECT_EQ(s.bird.animation.frame, 0);
     EXPECT_EQ(s.bird.animation.fps, 5.f);
     EXPECT_EQ(s.bird.timer, 0.f);
-    s.bird.update(kDt);
+    s.bird.update(kFrameTime);
     EXPECT_LT(s.bird.birdSprite.getScale().x, 0.f);
 
     // The entering bird takes the food but flies on.
     s.bird.state = EnemyState::Entering;
     s.bird.phase = -5.f;
-    s.bird.update(kDt);
+    s.bird.update(kFrameTime);
     const float xBefore = s.bird.position.x;
     s.bird.hitByItem(1.f, 0.f, 0.f);
     EXPECT_EQ(s.bird.state, EnemyState::Entering);
     EXPECT_EQ(s.bird.animation.frame, 4);
-    s.bird.update(kDt);
+    s.bird.update(kFrameTime);
     EXPECT_GT(s.bird.position.x, xBefore);
     EXPECT_EQ(s.bird.state, EnemyState::Entering);
     s.runUntil([&] { return s.bird.state != EnemyState::Entering; });
@@ -386,7 +385,7 @@ TEST(EnemyBird, AHarmfulItemKnocksItDownInFeathersAndAwayFor7To21ScaledSeconds) 
     EXPECT_EQ(s.ui.mistakes, 0);
     EXPECT_EQ(s.count<scoreParticle>(), marks + 1);
 
-    s.bird.update(kDt);
+    s.bird.update(kFrameTime);
     EXPECT_EQ(s.bird.state, EnemyState::Away) << "knocked lasts one update";
     EXPECT_FLOAT_EQ(s.bird.velocity.x, 120.f) << "40 % of the item's velocity";
     EXPECT_FLOAT_EQ(s.bird.velocity.y, -80.f);
@@ -417,7 +416,7 @@ TEST(EnemyBird, AHarmfulItemKnocksItDownInFeathersAndAwayFor7To21ScaledSeconds) 
         s.hovering();
         std::srand(seed);
         s.bird.hitByItem(-1.f, 0.f, 0.f);
-        s.bird.update(kDt);
+        s.bird.update(kFrameTime);
         waits.insert(static_cast<int>(-s.bird.timer));
     }
     EXPECT_EQ(*waits.begin(), 7);
@@ -510,7 +509,7 @@ struct TheftScene : EnemyScene {
     void aboutToGrab() {
         bird.state = EnemyState::Diving;
         bird.dive = EnemyBird::DiveBottom;
-        bird.timer = EnemyBird::GrabTime - kDt / 2;
+        bird.timer = EnemyBird::GrabTime - kFrameTime / 2;
     }
     void takeAllEggs() {
         for (int i = 0; i < 20 && colony.eggsRemaining > 0; ++i) colony.removeEgg();
@@ -540,7 +539,7 @@ TEST(EnemyTheft, AStolenEggCostsTheColonyAnEgg500PointsAndAMistake) {
     EXPECT_TRUE(egg != queued.end() && body != queued.end() && egg < body);
     s.t.layers.flush();
 
-    for (int i = 0; i < 30; ++i) s.t.game->update(kDt);
+    for (int i = 0; i < 30; ++i) s.t.game->update(kFrameTime);
     EXPECT_EQ(s.colony.eggsRemaining, eggs - 1) << "one egg per swoop";
     EXPECT_EQ(s.ui.mistakes, 1);
 }
@@ -568,7 +567,7 @@ TEST(EnemyTheft, AtTheBottomItSwoopsOnlyWhileTheColonyHasEggs) {
         bool swooped = false;
         for (int i = 0; i < 600 && !swooped; ++i) {  // 10 s: three windows
             s.keepYearOpen();
-            s.t.game->update(kDt);
+            s.t.game->update(kFrameTime);
             swooped = s.bird.state == EnemyState::Diving;
         }
         EXPECT_EQ(swooped, eggsLeft);

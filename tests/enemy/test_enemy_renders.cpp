@@ -4,6 +4,7 @@
 // named by ORVANE_ENEMY_RENDERS (default /tmp/orvane-enemy), for a look at the
 // art in place; and checks that the drawn bird sits on its round hit box and
 // the stolen egg hangs where it is drawn.
+#include "support/FixedStep.h"
 #include "support/PlayFieldStudio.h"
 #include "enemy/EnemyBird.h"
 
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr float kDt = 1.f / 60.f;
 
 struct EnemyStudio : PlayFieldStudio {
     EnemyStudio() : PlayFieldStudio("enemy") {
@@ -38,8 +38,8 @@ struct EnemyStudio : PlayFieldStudio {
         game->startNewGame();
         for (int i = 0; i < 60; ++i) game->particles().update(0.1f);
         EnemyBird& enemy = bird();
-        enemy.timer = -kDt / 2;
-        for (int i = 0; i < 600 && enemy.state != EnemyState::Hovering; ++i) enemy.update(kDt);
+        enemy.timer = -kFrameTime / 2;
+        for (int i = 0; i < 600 && enemy.state != EnemyState::Hovering; ++i) enemy.update(kFrameTime);
     }
 
     sf::Image renderAlone(const SpriteEntity& part) {
@@ -78,27 +78,27 @@ TEST(EnemyRenders, ComingInHoveringEatingSwoopingAndTumbling) {
         {"entering",
          [&] {
              studio.game->startNewGame();
-             bird.timer = -kDt / 2;
-             while (bird.position.x < 100.f) bird.update(kDt);
+             bird.timer = -kFrameTime / 2;
+             while (bird.position.x < 100.f) bird.update(kFrameTime);
          }},
         {"hovering",
          [&] {
              bird.state = EnemyState::Hovering;
              bird.phase = 1.3f;
              bird.dive = 60.f;
-             bird.update(kDt);
+             bird.update(kFrameTime);
          }},
         {"eating",
          [&] {
              bird.state = EnemyState::Hovering;
              bird.phase = 0.4f;
              bird.dive = 30.f;
-             bird.update(kDt);
+             bird.update(kFrameTime);
              bird.hitByItem(1.f, 0.f, 0.f);
              // Long enough for the score mark over it to fade a little.
              for (int i = 0; i < 60; ++i) {
-                 bird.update(kDt);
-                 studio.game->particles().update(kDt);
+                 bird.update(kFrameTime);
+                 studio.game->particles().update(kFrameTime);
              }
          }},
         {"swooping_egg",
@@ -108,7 +108,7 @@ TEST(EnemyRenders, ComingInHoveringEatingSwoopingAndTumbling) {
              bird.birdSprite.sprite.setScale(-EnemyBird::SpriteScale, EnemyBird::SpriteScale);
              bird.phase = 3.3f;
              bird.timer = 0.95f;
-             bird.update(kDt);
+             bird.update(kFrameTime);
              bird.grabbedEgg = false;
          }},
         {"tumbling",
@@ -116,11 +116,11 @@ TEST(EnemyRenders, ComingInHoveringEatingSwoopingAndTumbling) {
              bird.state = EnemyState::Hovering;
              bird.phase = 2.f;
              bird.dive = 50.f;
-             bird.update(kDt);
+             bird.update(kFrameTime);
              bird.hitByItem(-1.f, 500.f, -400.f);
              for (int i = 0; i < 12; ++i) {
-                 bird.update(kDt);
-                 studio.game->particles().update(kDt);
+                 bird.update(kFrameTime);
+                 studio.game->particles().update(kFrameTime);
              }
          }},
     };

@@ -28,7 +28,7 @@ struct Pond {
         g.state = GameState::Playing;
         t.release();
         g.startNewGame();
-        std::srand(TestGame::Seed);
+        std::srand(kSeed);
         silence();
     }
 
@@ -56,11 +56,11 @@ struct Pond {
 
     // One update of the game without drawing (drawing a frame costs far more
     // than updating it), the cursor parked between presses as drawing would.
-    void step(float dt = TestGame::FrameTime) {
+    void step(float dt = kFrameTime) {
         g.update(dt);
         if (!t.pointer.left) t.pointer.parkCursor();
     }
-    void steps(int count, float dt = TestGame::FrameTime) {
+    void steps(int count, float dt = kFrameTime) {
         for (int i = 0; i < count; ++i) step(dt);
     }
 

@@ -5,6 +5,7 @@
 // reads where the bird, the items, the nest and the thief are, as a player
 // sees them, and presses, drags and lets go.
 #include "items/Pond.h"
+#include "support/FixedStep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@
 
 namespace scripted {
 
-constexpr float kDt = TestGame::FrameTime;
 constexpr int kFrameBudget = 60 * 180;  // three minutes of play at most
 // Updates from the release to the item leaving the beak (a 0.3 s strike).
 constexpr int kStrikeUpdates = 19;
@@ -114,7 +114,7 @@ struct ScriptedPlayer {
             sf::Vector2f offset = p.bird.catchBox.position - p.bird.headPosition;
             std::optional<sf::Vector2i> pull;
             for (int look = 0; look < 3; ++look) {
-                pull = pullToReach(drifted(*target, (kStrikeUpdates + 3 - look) * kDt), offset);
+                pull = pullToReach(drifted(*target, (kStrikeUpdates + 3 - look) * kFrameTime), offset);
                 if (!pull) break;
                 offset = hold(*pull);
             }
@@ -151,8 +151,8 @@ struct ScriptedPlayer {
         const float dive = thief.dive;
         const sf::Vector2f home = thief.home;
         return [=](int updates) {
-            const float ph = phase + 2.f * kDt * static_cast<float>(updates);
-            const float sink = std::min(100.f, dive + 5.f * kDt * static_cast<float>(updates));
+            const float ph = phase + 2.f * kFrameTime * static_cast<float>(updates);
+            const float sink = std::min(100.f, dive + 5.f * kFrameTime * static_cast<float>(updates));
             return sf::Vector2f(home.x + 60.f * std::sin(ph), home.y + 100.f * std::sin(2.f * ph) + sink);
         };
     }
@@ -171,8 +171,8 @@ struct ScriptedPlayer {
         box.active = true;
         const HitBox* thiefBox = p.boxes.enemyBox();
         for (int n = 1; n < 400; ++n) {
-            velocity.y += 1000.f * kDt;
-            at += velocity * kDt;
+            velocity.y += 1000.f * kFrameTime;
+            at += velocity * kFrameTime;
             if (at.y > 1000.f) return OffScreen;
             if (at.y > 596.f && at.y < 720.f && at.x > 400.f && at.x < 1280.f) return InWater;
             box.position = at;

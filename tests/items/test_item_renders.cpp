@@ -3,6 +3,7 @@
 // beak and one in flight into PNGs (folder from ORVANE_ITEM_RENDERS, default
 // /tmp/orvane-items) for a look at the art in place, and checks that each
 // item shows where it is.
+#include "support/FixedStep.h"
 #include "support/PlayFieldStudio.h"
 #include "app/Game.h"
 #include "items/ItemField.h"
@@ -29,7 +30,7 @@ struct ItemStudio : PlayFieldStudio {
     }
     void steps(int count) {
         for (int i = 0; i < count; ++i) {
-            game->update(1.f / 60);
+            game->update(kFrameTime);
             if (!pointer.left) pointer.parkCursor();
         }
     }

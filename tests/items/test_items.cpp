@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "items/Pond.h"
+#include "support/FixedStep.h"
 #include "support/ScopedAssetFolder.h"
 #include "kit/Layers.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float kDt = TestGame::FrameTime;
 const sf::Vector2f kNest{95, 535};
 const sf::Vector2f kOpenWater{700, 600};
 
@@ -38,8 +38,8 @@ TEST(ItemSpawning, ComeEveryTwoToFourSecondsUpToTwelveInsideTheSpawnArea) {
     float time = 0.f;
     std::size_t seen = 0;
     for (int frame = 0; frame < 60 * 60; ++frame) {
-        p.items.update(kDt);
-        time += kDt;
+        p.items.update(kFrameTime);
+        time += kFrameTime;
         ASSERT_LE(p.items.items.size(), ItemField::MaxItems);
         if (p.items.items.size() == seen) continue;
         ASSERT_EQ(p.items.items.size(), seen + 1) << "one spawn at a time";
@@ -58,10 +58,10 @@ TEST(ItemSpawning, ComeEveryTwoToFourSecondsUpToTwelveInsideTheSpawnArea) {
     }
     ASSERT_EQ(spawnTimes.size(), ItemField::MaxItems);
     EXPECT_GT(spawnTimes.front(), 2.f);
-    EXPECT_LT(spawnTimes.front(), 2.f + 2 * kDt);
+    EXPECT_LT(spawnTimes.front(), 2.f + 2 * kFrameTime);
     for (std::size_t i = 1; i < spawnTimes.size(); ++i) {
-        EXPECT_GT(spawnTimes[i] - spawnTimes[i - 1], 2.f - kDt);
-        EXPECT_LT(spawnTimes[i] - spawnTimes[i - 1], 4.f + kDt);
+        EXPECT_GT(spawnTimes[i] - spawnTimes[i - 1], 2.f - kFrameTime);
+        EXPECT_LT(spawnTimes[i] - spawnTimes[i - 1], 4.f + kFrameTime);
     }
 }
 
@@ -138,7 +138,7 @@ TEST(ItemDrift, ItemsFadeInThenFloatWithinTheWaterAtTheirDepth) {
         item.velocity = {0.99f, -1.f};
     }
     for (int frame = 0; frame < 30 * 60; ++frame) {
-        for (auto& item : p.items.items) item->update(kDt);
+        for (auto& item : p.items.items) item->update(kFrameTime);
         if (frame == 28) {  // just under half a second: fading in, not catchable yet
             const Item& item = *p.items.items.front();
             EXPECT_EQ(item.state, ItemState::Appearing);
@@ -167,7 +167,7 @@ TEST(ItemDrift, ItemsFadeInThenFloatWithinTheWaterAtTheirDepth) {
                   {555, 147, 0.35f * (147.f / 600 + 0.7f)}};
     for (const auto& d : depths) {
         Item& item = p.add(4, {900, d.y});
-        item.update(kDt);
+        item.update(kFrameTime);
         EXPECT_EQ(item.sprite.layer, d.layer) << d.y;
         EXPECT_FLOAT_EQ(item.sprite.getScale().x, d.scale) << d.y;
     }
@@ -206,7 +206,7 @@ TEST(ItemCatching, TheItemNearestTheHeadIsCaughtATieGoesToTheLaterOne) {
         Item& first = p.add(0, c.first);
         Item& second = p.add(1, c.second);
         p.catchAt(beak, beak);
-        p.items.update(kDt);
+        p.items.update(kFrameTime);
         const std::string what = at(c.first) + " and " + at(c.second);
         EXPECT_EQ(first.state, c.caught == 0 ? ItemState::Caught : ItemState::Floating) << what;
         EXPECT_EQ(second.state, c.caught == 1 ? ItemState::Caught : ItemState::Floating) << what;
@@ -219,7 +219,7 @@ TEST(ItemCatching, NothingIsCaughtWhileTheBeakCarriesAnItem) {
     Item& free = p.add(0, kOpenWater);
     p.bird.carrying = true;
     p.catchAt(kOpenWater, kOpenWater);
-    p.items.update(kDt);
+    p.items.update(kFrameTime);
     EXPECT_EQ(free.state, ItemState::Floating);
     EXPECT_EQ(p.items.pendingCatch, -1);
 
@@ -227,7 +227,7 @@ TEST(ItemCatching, NothingIsCaughtWhileTheBeakCarriesAnItem) {
     p.bird.carrying = false;
     p.catchAt(kOpenWater, kOpenWater);
     p.boxes.headBox()->active = false;
-    p.items.update(kDt);
+    p.items.update(kFrameTime);
     EXPECT_EQ(free.state, ItemState::Floating);
     EXPECT_FALSE(p.bird.carrying);
 }
@@ -320,8 +320,8 @@ TEST(ItemThrowing, AReleaseFlingsTheItemAtTwiceAndAFifthTheStrikeVectorWhenTheHe
     EXPECT_EQ(s.item->velocity, strike * 2.2f);
     const sf::Vector2f before = s.item->position;
     s.p.step();
-    EXPECT_FLOAT_EQ(s.item->velocity.y, strike.y * 2.2f + 1000.f * kDt) << "falling under gravity";
-    EXPECT_FLOAT_EQ(s.item->position.x, before.x + strike.x * 2.2f * kDt);
+    EXPECT_FLOAT_EQ(s.item->velocity.y, strike.y * 2.2f + 1000.f * kFrameTime) << "falling under gravity";
+    EXPECT_FLOAT_EQ(s.item->position.x, before.x + strike.x * 2.2f * kFrameTime);
 }
 
 // Each pop plays out before the next starts, so it is heard at any update
@@ -381,7 +381,7 @@ TEST(ItemLanding, ALandedItemFloatsOnAlongItsFlightAtARandomFraction) {
     item.velocity = {-300, 400};
     item.animation.play(3 * 1 + 2, 1, item.animation.fps);
     int frames = 0;
-    while (item.state == ItemState::Thrown && frames++ < 60) p.items.update(kDt);
+    while (item.state == ItemState::Thrown && frames++ < 60) p.items.update(kFrameTime);
     ASSERT_EQ(item.state, ItemState::Floating);
     EXPECT_GT(item.position.y, 596.f);
     const float speed = vectorLength(item.velocity);
@@ -399,7 +399,7 @@ TEST(ItemLanding, ALandedItemFloatsOnAlongItsFlightAtARandomFraction) {
     frames = 0;
     while (p.indexOf(miss) >= 0 && frames++ < 120) {
         EXPECT_LE(miss.position.y, 1000.f);
-        p.items.update(kDt);
+        p.items.update(kFrameTime);
     }
     EXPECT_EQ(p.indexOf(miss), -1);
     EXPECT_EQ(p.indexOf(item), 0);
@@ -411,14 +411,14 @@ TEST(ItemLanding, AnItemFallingOffEndsTheUpdatePass) {
     Item& falling = p.add(0, {300, 999.5f}, ItemState::Thrown);
     falling.velocity = {0, 100};
     Item& last = p.add(0, kOpenWater, ItemState::Appearing);
-    p.items.update(kDt);
+    p.items.update(kFrameTime);
     ASSERT_EQ(p.items.items.size(), 2u);
     EXPECT_EQ(p.items.items[0].get(), &first);
     EXPECT_EQ(p.items.items[1].get(), &last);
-    EXPECT_FLOAT_EQ(last.timer, kDt) << "stepped before the fall";
+    EXPECT_FLOAT_EQ(last.timer, kFrameTime) << "stepped before the fall";
     EXPECT_EQ(first.timer, 0.f) << "waits for the next update";
-    p.items.update(kDt);
-    EXPECT_FLOAT_EQ(first.timer, kDt);
+    p.items.update(kFrameTime);
+    EXPECT_FLOAT_EQ(first.timer, kFrameTime);
 }
 
 // The colony's targets laid out by hand: the nest strip (index 0) under the
@@ -469,7 +469,7 @@ TEST(ItemColonyHits, TheNestBoxComesFirstAndRefusesWithASplat) {
 
         // Bounced items are not tested again and fall off.
         p.silence();
-        for (int i = 0; i < 120 && p.indexOf(item) >= 0; ++i) p.items.update(kDt);
+        for (int i = 0; i < 120 && p.indexOf(item) >= 0; ++i) p.items.update(kFrameTime);
         EXPECT_EQ(p.indexOf(item), -1) << what;
         EXPECT_FALSE(p.playing(Sfx::Splat)) << what;
     }
@@ -544,7 +544,7 @@ TEST(ItemField, ARemovedItemReturnsAsAFreshSpawnAndPlayUsesOnlyThePool) {
     for (const auto& item : p.items.spareItems) pool.insert(item.get());
     ASSERT_EQ(pool.size(), ItemField::MaxItems);
 
-    while (p.items.items.empty()) p.items.update(kDt);
+    while (p.items.items.empty()) p.items.update(kFrameTime);
     Item& old = *p.items.items[0];
     old.state = ItemState::Thrown;
     old.timer = 5.f;
@@ -552,7 +552,7 @@ TEST(ItemField, ARemovedItemReturnsAsAFreshSpawnAndPlayUsesOnlyThePool) {
     old.sprite.layer = 292;
     old.sprite.sprite.setColor(sf::Color::White);
     p.items.removeItem(0);
-    while (p.items.items.empty()) p.items.update(kDt);
+    while (p.items.items.empty()) p.items.update(kFrameTime);
 
     const Item& fresh = *p.items.items[0];
     EXPECT_EQ(&fresh, &old);
@@ -565,7 +565,7 @@ TEST(ItemField, ARemovedItemReturnsAsAFreshSpawnAndPlayUsesOnlyThePool) {
     EXPECT_EQ(fresh.position, fresh.hitBox.position);
 
     for (int frame = 0; frame < 60 * 60; ++frame) {
-        p.items.update(kDt);
+        p.items.update(kFrameTime);
         if (frame % 200 == 0 && !p.items.items.empty()) p.items.removeItem(0);
         for (const auto& item : p.items.items) ASSERT_EQ(pool.count(item.get()), 1u) << "frame " << frame;
     }
@@ -598,9 +598,9 @@ TEST(ItemField, AMissingSheetLeavesTheWholeCycleWorking) {
         EXPECT_FLOAT_EQ(item.hitBox.size.x, 80.64f) << missing;
         EXPECT_FLOAT_EQ(item.hitBox.size.y, 80.64f) << missing;
         EXPECT_EQ(item.hitBox.origin, item.hitBox.size / 2.f);
-        for (int i = 0; i < 90; ++i) p.items.update(kDt);
+        for (int i = 0; i < 90; ++i) p.items.update(kFrameTime);
         p.catchAt(kOpenWater + sf::Vector2f(40, 20), kOpenWater);
-        p.items.update(kDt);
+        p.items.update(kFrameTime);
         EXPECT_EQ(item.state, ItemState::Caught) << missing;
 
         layOutTargets(p.boxes);

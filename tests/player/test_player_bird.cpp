@@ -6,6 +6,7 @@
 #include "kit/DrawLayers.h"
 #include "kit/Geometry.h"
 #include "kit/HitBox.h"
+#include "support/Checks.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
 #include "kit/Layers.h"
@@ -57,11 +58,6 @@ struct BirdScenario {
         return count;
     }
 };
-
-void expectNear(sf::Vector2f actual, sf::Vector2f expected, const std::string& what, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-}
 
 sf::Vector2f direction(sf::Vector2f v) { return v / vectorLength(v); }
 

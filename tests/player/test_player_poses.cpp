@@ -3,6 +3,8 @@
 // PNGs beside the Assets folder (pose_*.png), for a look at the art in place,
 // checks that the catch box sits on the drawn beak and that the neck shows as
 // one outlined neck from the body to the head.
+#include "support/Checks.h"
+#include "support/FixedStep.h"
 #include "support/PlayFieldStudio.h"
 #include "player/PlayerBird.h"
 
@@ -29,20 +31,12 @@ struct PoseStudio : PlayFieldStudio {
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
-            game->update(1.f / 60);
+            game->update(kFrameTime);
             game->draw();
             layers->flush();
         }
     }
 };
-
-sf::Uint8 alphaAt(const sf::Image& image, sf::Vector2f p) {
-    if (p.x < 0 || p.y < 0 || p.x >= image.getSize().x || p.y >= image.getSize().y) {
-        ADD_FAILURE() << "outside the picture: " << p.x << ", " << p.y;
-        return 0;
-    }
-    return image.getPixel(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y)).a;
-}
 
 int lightness(sf::Color c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
 

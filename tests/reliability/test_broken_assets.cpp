@@ -4,6 +4,7 @@
 // with its rules intact, and plays exactly as it does with every file whole.
 #include "audio/SoundBank.h"
 #include "loading/AssetPath.h"
+#include "support/FixedStep.h"
 #include "support/GameProbe.h"
 #include "support/ScriptedSession.h"
 
@@ -24,7 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kSeed = 1234;
 constexpr std::size_t kRandomByteCount = 300;
 
 enum class Break { Missing, RandomBytes, HalfLength };

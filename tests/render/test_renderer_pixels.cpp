@@ -91,7 +91,7 @@ struct PixelStudio {
         window.setVisible(false);
         resize(kReachSize);
         layers = std::make_unique<DrawLayers>(picture);
-        std::srand(TestGame::Seed);
+        std::srand(kSeed);
         game = std::make_unique<Game>(window, *layers, pointer);
         layers->flush();
         game->load();
@@ -104,7 +104,7 @@ struct PixelStudio {
     }
 
     void frame() {
-        game->update(TestGame::FrameTime);
+        game->update(kFrameTime);
         picture.clear(sf::Color::Transparent);
         game->draw();
         layers->flush();

@@ -37,7 +37,7 @@ struct PlayFieldStudio {
         window.setVisible(false);
         picture.create(1280, 720);
         layers = std::make_unique<DrawLayers>(picture);
-        std::srand(TestGame::Seed);
+        std::srand(kSeed);
         game = std::make_unique<Game>(window, *layers, pointer);
         layers->flush();
         game->load();

@@ -3,6 +3,7 @@
 
 #include "app/Game.h"
 #include "kit/DrawLayers.h"
+#include "support/FixedStep.h"
 #include "support/ScriptedPointer.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -14,9 +15,6 @@
 // The real Game, driven like the frame loop drives it, with a scripted
 // pointer, a fixed frame time and a fixed random seed. Needs an X display.
 struct TestGame {
-    static constexpr float FrameTime = 1.f / 60.f;
-    static constexpr unsigned Seed = 1234;
-
     sf::RenderWindow window;
     DrawLayers layers;
     ScriptedPointer pointer;
@@ -28,23 +26,23 @@ struct TestGame {
     explicit TestGame(PointerModel model = PointerModel::Tap)
         : window(sf::VideoMode(320, 180), "Orvane test", sf::Style::None), layers(window) {
         window.setVisible(false);
-        std::srand(Seed);
+        std::srand(kSeed);
         game = std::make_unique<Game>(window, layers, pointer, model);
         layers.flush();
         game->load();
     }
 
     // One iteration of the frame loop: update, draw into the layers, flush.
-    void frame(float dt = FrameTime) {
+    void frame(float dt = kFrameTime) {
         game->update(dt);
         game->draw();
         layers.flush();
     }
-    void frames(int count, float dt = FrameTime) {
+    void frames(int count, float dt = kFrameTime) {
         for (int i = 0; i < count; ++i) frame(dt);
     }
     // Update and queue without flushing, to inspect what a frame queues.
-    void queueFrame(float dt = FrameTime) {
+    void queueFrame(float dt = kFrameTime) {
         game->update(dt);
         game->draw();
     }

@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "kit/DrawLayers.h"
 #include "kit/Layers.h"
+#include "support/FixedStep.h"
 #include "support/ScriptedPointer.h"
 #include "ui/UserInterface.h"
 
@@ -31,9 +32,6 @@
 namespace {
 
 constexpr sf::Uint8 kCutAlpha = 128;
-constexpr float kViewWidth = 1280.f;
-constexpr float kViewHeight = 720.f;
-constexpr float kFrameTime = 1.f / 60.f;
 
 struct EdgeLook {
     sf::RenderWindow window{sf::VideoMode(64, 64), "Orvane edges", sf::Style::None};
@@ -46,7 +44,7 @@ struct EdgeLook {
         window.setVisible(false);
         queueTarget.create(64, 64);
         layers = std::make_unique<DrawLayers>(queueTarget);
-        std::srand(1234);
+        std::srand(kSeed);
         game = std::make_unique<Game>(window, *layers, pointer);
         layers->flush();
         game->load();
@@ -63,8 +61,8 @@ struct EdgeLook {
                 auto sprite = dynamic_cast<const sf::Sprite*>(drawable);
                 if (!sprite) continue;
                 const sf::FloatRect r = sprite->getGlobalBounds();
-                const bool fillsView = r.left <= 0 && r.top <= 0 && r.left + r.width >= kViewWidth &&
-                                       r.top + r.height >= kViewHeight;
+                const bool fillsView = r.left <= 0 && r.top <= 0 && r.left + r.width >= PointerInput::ViewWidth &&
+                                       r.top + r.height >= PointerInput::ViewHeight;
                 if (!fillsView) found.push_back(sprite);
             }
         }
@@ -81,7 +79,7 @@ int bordersShown(sf::RenderTexture& window, const sf::Sprite& sprite, std::strin
     window.display();
     const sf::Image image = window.getTexture().copyToImage();
     const sf::Vector2u size = image.getSize();
-    const float sx = size.x / kViewWidth, sy = size.y / kViewHeight;
+    const float sx = size.x / PointerInput::ViewWidth, sy = size.y / PointerInput::ViewHeight;
     const sf::FloatRect r = sprite.getGlobalBounds();
     const int left = std::max(0, static_cast<int>(std::floor(r.left * sx)));
     const int top = std::max(0, static_cast<int>(std::floor(r.top * sy)));
@@ -157,7 +155,7 @@ TEST(ScreenEdges, EveryInterfacePictureIsWholeOnScreenAtEverySize) {
     for (const sf::Vector2u size : sizes) {
         sf::RenderTexture window;
         ASSERT_TRUE(window.create(size.x, size.y));
-        window.setView(sf::View(sf::FloatRect(0.f, 0.f, kViewWidth, kViewHeight)));
+        window.setView(sf::View(sf::FloatRect(0.f, 0.f, PointerInput::ViewWidth, PointerInput::ViewHeight)));
         for (const auto& screen : screens) {
             off();
             screen.show();

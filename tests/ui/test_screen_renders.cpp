@@ -7,6 +7,7 @@
 // picture, or blank, would not).
 #include "app/Game.h"
 #include "kit/DrawLayers.h"
+#include "support/FixedStep.h"
 #include "support/ScriptedPointer.h"
 #include "ui/UserInterface.h"
 
@@ -25,12 +26,12 @@
 
 namespace {
 
-constexpr unsigned kViewWidth = 1280;
-constexpr unsigned kViewHeight = 720;
-constexpr float kFrameTime = 1.f / 60.f;
+// Drawn at one pixel per view unit.
+constexpr unsigned kRenderWidth = static_cast<unsigned>(PointerInput::ViewWidth);
+constexpr unsigned kRenderHeight = static_cast<unsigned>(PointerInput::ViewHeight);
 
 struct ScreenRenderer {
-    sf::RenderWindow window{sf::VideoMode(kViewWidth, kViewHeight), "Orvane renders",
+    sf::RenderWindow window{sf::VideoMode(kRenderWidth, kRenderHeight), "Orvane renders",
                             sf::Style::None};
     sf::RenderTexture frame;
     sf::RenderTexture bare;  // the same frame without the interface
@@ -40,10 +41,10 @@ struct ScreenRenderer {
 
     ScreenRenderer() {
         window.setVisible(false);
-        frame.create(kViewWidth, kViewHeight);
-        bare.create(kViewWidth, kViewHeight);
+        frame.create(kRenderWidth, kRenderHeight);
+        bare.create(kRenderWidth, kRenderHeight);
         layers = std::make_unique<DrawLayers>(frame);
-        std::srand(1234);
+        std::srand(kSeed);
         game = std::make_unique<Game>(window, *layers, pointer);
         layers->flush();
         game->load();
@@ -112,10 +113,10 @@ struct ScreenRenderer {
             const sf::FloatRect r = boundsOf(drawable);
             const int left = std::max(0, static_cast<int>(r.left));
             const int top = std::max(0, static_cast<int>(r.top));
-            const int right = std::min<int>(kViewWidth, static_cast<int>(r.left + r.width));
-            const int bottom = std::min<int>(kViewHeight, static_cast<int>(r.top + r.height));
-            if (right <= 0 || bottom <= 0 || left >= static_cast<int>(kViewWidth) ||
-                top >= static_cast<int>(kViewHeight))
+            const int right = std::min<int>(kRenderWidth, static_cast<int>(r.left + r.width));
+            const int bottom = std::min<int>(kRenderHeight, static_cast<int>(r.top + r.height));
+            if (right <= 0 || bottom <= 0 || left >= static_cast<int>(kRenderWidth) ||
+                top >= static_cast<int>(kRenderHeight))
                 continue;  // parked out of view, like the year sign between years
             ASSERT_GT(r.width * r.height, 0.f) << name << ": an empty interface piece";
             if (!hasVisiblePixels(drawable)) continue;

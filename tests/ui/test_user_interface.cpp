@@ -276,8 +276,7 @@ class YearSignTest : public ::testing::Test {
 protected:
     TestGame t;
     UserInterface& ui = t.game->ui();
-    static constexpr float Dt = 1.f / 60.f;
-    static constexpr float Step = 500.f * Dt;
+    static constexpr float Step = 500.f * kFrameTime;
 
     float signX() const { return ui.yearSign.getPosition().x; }
 };
@@ -288,7 +287,7 @@ TEST_F(YearSignTest, SlidesInStopsAtTheFirstPlaceFromItsRestOnAndLeavesAfterTheT
     float previous = signX();
     int moves = 0;
     for (int i = 0; i < 300; ++i) {
-        ui.update(Dt);
+        ui.update(kFrameTime);
         if (signX() != previous) ++moves;
         previous = signX();
     }
@@ -299,9 +298,9 @@ TEST_F(YearSignTest, SlidesInStopsAtTheFirstPlaceFromItsRestOnAndLeavesAfterTheT
     EXPECT_EQ(moves, static_cast<int>(std::ceil(1150.f / Step)));
 
     ui.yearSignIn = false;  // the tap
-    ui.update(Dt);
+    ui.update(kFrameTime);
     EXPECT_FLOAT_EQ(signX(), 650.f + Step) << "leaves from its resting x";
-    for (int i = 0; i < 300; ++i) ui.update(Dt);
+    for (int i = 0; i < 300; ++i) ui.update(kFrameTime);
     EXPECT_GE(signX(), 1600.f);
     EXPECT_LT(signX(), 1600.f + Step);
     EXPECT_EQ(ui.yearSignX, 1600.f);
@@ -310,16 +309,16 @@ TEST_F(YearSignTest, SlidesInStopsAtTheFirstPlaceFromItsRestOnAndLeavesAfterTheT
 TEST_F(YearSignTest, ATapBeforeItArrivesSendsItStraightOnOutOfView) {
     ui.yearSignX = UserInterface::YearSignEntryX;
     ui.yearSignIn = true;
-    for (int i = 0; i < 30; ++i) ui.update(Dt);
+    for (int i = 0; i < 30; ++i) ui.update(kFrameTime);
     ASSERT_LT(signX(), 650.f);
     ui.yearSignIn = false;
     float previous = signX();
     while (signX() < 1600.f) {
-        ui.update(Dt);
+        ui.update(kFrameTime);
         ASSERT_GT(signX(), previous) << "it never stops before it is out of view";
         previous = signX();
     }
-    ui.update(Dt);
+    ui.update(kFrameTime);
     EXPECT_EQ(signX(), previous);
 }
 
@@ -445,15 +444,15 @@ TEST(UserInterfaceTexts, HudTextsFollowOnlyWhileTheHudIsOn) {
     UserInterface& ui = t.game->ui();
     ui.hudActive = true;
     ui.score = 40.f;
-    ui.update(TestGame::FrameTime);
+    ui.update(kFrameTime);
     ui.hudActive = false;
     ui.score = 90.f;
     ui.eggCount = 3;
-    ui.update(TestGame::FrameTime);
+    ui.update(kFrameTime);
     EXPECT_EQ(shown(ui.scoreText), "40");
     EXPECT_EQ(shown(ui.eggCountText), "0");
     ui.hudActive = true;
-    ui.update(TestGame::FrameTime);
+    ui.update(kFrameTime);
     EXPECT_EQ(shown(ui.scoreText), "90");
     EXPECT_EQ(shown(ui.eggCountText), "3");
 }
@@ -498,7 +497,7 @@ TEST(UserInterfaceTexts, TheOptionsShowBothVolumesWhileOpen) {
     for (float volume : {0.f, 50.f, 100.f}) {
         sounds.setMusicVolume(volume);
         sounds.setSoundVolume(100.f - volume);
-        ui.update(TestGame::FrameTime);
+        ui.update(kFrameTime);
         EXPECT_EQ(shown(ui.musicVolumeText), formatNumber(volume));
         EXPECT_EQ(shown(ui.soundVolumeText), formatNumber(100.f - volume));
     }
@@ -506,7 +505,7 @@ TEST(UserInterfaceTexts, TheOptionsShowBothVolumesWhileOpen) {
     EXPECT_EQ(shown(ui.soundVolumeText), "0");
     ui.optionsActive = false;
     sounds.setMusicVolume(50.f);
-    ui.update(TestGame::FrameTime);
+    ui.update(kFrameTime);
     EXPECT_EQ(shown(ui.musicVolumeText), "100") << "closed options are not refreshed";
 }
 
@@ -525,7 +524,7 @@ TEST(UserInterfaceFailures, WithoutAssetsEverythingIsBlankAndNothingIsHit) {
         ui.hudActive = ui.mainMenuActive = ui.tutorialActive = ui.creditsActive = true;
         ui.optionsActive = ui.pauseMenuActive = ui.confirmQuitToMenuActive = true;
         ui.confirmExitActive = true;
-        ui.update(TestGame::FrameTime);
+        ui.update(kFrameTime);
         ui.draw(t.layers);
         // Only texts are queued, and they have no glyphs to show.
         for (int layer = 0; layer < DrawLayers::LayerCount; ++layer)
