@@ -40,6 +40,11 @@ class Screen:
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("ALSOFT_CONF", None)
         self.env["ALSOFT_DRIVERS"] = "null"
+        # The programs draw as fast as they can. On one thread of Mesa's
+        # software renderer a program takes one core and leaves the other to
+        # xdotool, the screenshots and the builds beside the tests: the walks
+        # run faster so, on half the CPU time.
+        self.env["LP_NUM_THREADS"] = "1"
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True,
