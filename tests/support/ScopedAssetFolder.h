@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 // Runs a test in a fresh working directory with an Assets folder of its own,
 // so loaders can be tried on small fixtures, missing files and corrupt ones.
 class ScopedAssetFolder {
 public:
     ScopedAssetFolder() : previous(std::filesystem::current_path()) {
         root = std::filesystem::temp_directory_path() /
-               ("orvane-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+               ("orvane-test-" + std::to_string(::getpid()) + "-" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Assets");
         std::filesystem::current_path(root);
