@@ -7,8 +7,13 @@
 #include <system_error>
 
 #ifdef _WIN32
+// The C++ headers of MinGW may have asked for these already.
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -31,6 +32,10 @@ long threadFaults() {
     return usage.ru_minflt + usage.ru_majflt;
 }
 
+// glibc's default for both: blocks from 128 KiB on are mapped apart, and the
+// heap gives back what it has free above 128 KiB.
+constexpr int kGlibcDefaultThreshold = 128 * 1024;
+
 // Fewer than this many faults to fill a block means it was memory already
 // touched; a fresh 4 MiB takes 1024 faults in 4 KiB pages.
 constexpr long kReusedFaults = 64;
@@ -40,6 +45,10 @@ constexpr long kReusedFaults = 64;
 // gives it all back.
 // Returns 0, or the number of the check that failed, having said why.
 int heapReusesAndGivesBack() {
+    // The test process keeps a loading heap of its own for the games it
+    // builds: start from glibc's defaults, so that only this heap can pass.
+    mallopt(M_MMAP_THRESHOLD, kGlibcDefaultThreshold);
+    mallopt(M_TRIM_THRESHOLD, kGlibcDefaultThreshold);
     LoadingHeap heap(kBlocks * kBlock * 2);
     const double start = residentMiB();
     std::array<void*, kBlocks> blocks{};
