@@ -40,8 +40,8 @@ bool readWhole(const std::string& path, std::string& bytes) {
 
 std::size_t hashOf(const std::string& bytes) { return std::hash<std::string_view>{}(bytes); }
 
-std::shared_ptr<const TextureHandle::Picture> findKept(const std::string& bytes) {
-    const auto range = shelf().kept.equal_range(hashOf(bytes));
+std::shared_ptr<const TextureHandle::Picture> findKept(std::size_t key, const std::string& bytes) {
+    const auto range = shelf().kept.equal_range(key);
     for (auto it = range.first; it != range.second; ++it)
         if (it->second.first == bytes) return it->second.second;
     return nullptr;
@@ -58,7 +58,8 @@ void TextureHandle::load(const std::string& name) {
 
     std::string bytes;
     const bool sharing = shelf().openScopes > 0 && readWhole(path, bytes);
-    if (sharing && (picture = findKept(bytes))) {
+    const std::size_t key = sharing ? hashOf(bytes) : 0;
+    if (sharing && (picture = findKept(key, bytes))) {
         AssetPreloader::dropPicture(path);
         return;
     }
@@ -78,10 +79,7 @@ void TextureHandle::load(const std::string& name) {
     const bool decoded = image && loaded->texture.loadFromImage(*image);
     if (decoded) pictureFacts::note(loaded->texture, *image);
     loaded->texture.setSmooth(true);
-    if (sharing && decoded) {
-        const std::size_t key = hashOf(bytes);
-        shelf().kept.emplace(key, std::make_pair(std::move(bytes), loaded));
-    }
+    if (sharing && decoded) shelf().kept.emplace(key, std::make_pair(std::move(bytes), loaded));
     picture = std::move(loaded);
 }
 
@@ -92,7 +90,7 @@ bool TextureHandle::usable() const {
 
 bool SharedPictures::holds(const std::string& path) {
     std::string bytes;
-    return shelf().openScopes > 0 && readWhole(path, bytes) && findKept(bytes) != nullptr;
+    return shelf().openScopes > 0 && readWhole(path, bytes) && findKept(hashOf(bytes), bytes) != nullptr;
 }
 
 SharedPictures::SharedPictures() { ++shelf().openScopes; }
