@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "player/NeckBand.h"
 
+#include "kit/Geometry.h"
+
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -74,7 +76,7 @@ constexpr int kLaneCount = static_cast<int>(sizeof(kLanes) / sizeof(kLanes[0]));
 const sf::Vector2f kTowardsLight{-0.45f, -0.9f};
 
 sf::Vector2f unit(sf::Vector2f v, sf::Vector2f fallback) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    const float length = vectorLength(v);
     return length > 1e-4f ? v / length : fallback;
 }
 
@@ -123,7 +125,7 @@ void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint) {
     const sf::Vector2f root = curve.front();
     const sf::Vector2f rootDirection = unit(curve[1] - curve[0], {0.f, -1.f});
     const sf::Vector2f toTuck = tuckPoint - root;
-    const float tuckLength = std::sqrt(toTuck.x * toTuck.x + toTuck.y * toTuck.y);
+    const float tuckLength = vectorLength(toTuck);
     const sf::Vector2f bend = root - rootDirection * (tuckLength * kTuckStraightShare);
     for (int k = 0; k < kTuckPoints; ++k) {
         // t runs from the tuck's end (1) to just short of the root
