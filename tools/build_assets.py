@@ -15,6 +15,11 @@ are run with the output folder as their argument; they take their names from
 the manifest.
 Fonts: copied from Debian's packages under the names the manifest gives.
 
+Nothing is guessed or left out: a missing font, licence, tool or source, or a
+picture script that fails, stops the build with a message that names it. What
+the build needs from the system (fonts, rsvg-convert) is checked before it
+starts anything.
+
 Outputs are rebuilt only when a source (or a shared library file it may use)
 is newer. Every tool is called with fixed settings so a rebuild gives the same
 bytes.
@@ -40,6 +45,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import asset_manifest  # noqa: E402
 
 PY = "/usr/bin/python3"
+RENDERER = "rsvg-convert"
+# The picture library measures text (ui.text_width) in the file this names:
+# the bold font the pictures' text is set in.
+BOLD_FONT_VARIABLE = "ORVANE_BOLD_FONT"
+BOLD_FONT_CONSTANT = "BoldFont"
 
 
 def newest_mtime(paths):
@@ -73,7 +83,7 @@ def fonts_conf(work: Path, font_dir: Path) -> Path:
 def render_svg(svg: Path, png: Path, env):
     png.parent.mkdir(parents=True, exist_ok=True)
     tmp = png.with_suffix(".tmp.png")
-    subprocess.run(["rsvg-convert", "-f", "png", "-o", str(tmp), str(svg)],
+    subprocess.run([RENDERER, "-f", "png", "-o", str(tmp), str(svg)],
                    check=True, env=env)
     os.replace(tmp, png)
 
@@ -207,13 +217,20 @@ def build_pictures(pictures: Path, entries, out: Path, work: Path, lib_files, en
         for render in renders:
             try:
                 render.result()
-            except subprocess.CalledProcessError as error:
-                failures.append(f"asset build failed: {' '.join(map(str, error.cmd))}\n")
+            except (subprocess.CalledProcessError, OSError) as error:
+                failures.append(f"asset build failed: {error}\n")
 
 
-def start_generator(script: Path, out_dir: Path, stamp: Path, extra_sources, env):
-    """Starts a sound or music script if its output is out of date."""
-    if not script.exists() or not is_stale(stamp, [script] + list(extra_sources)):
+def start_generator(script: Path, kind, entries, out_dir: Path, stamp: Path, extra_sources, env,
+                    failures):
+    """Starts a sound or music script if its output is out of date. The
+    script must be there when the manifest lists files of its kind."""
+    if not any(asset_manifest.of_kind(entries, kind)):
+        return None
+    if not script.exists():
+        failures.append(f"asset build failed: no {script} to make the manifest's {kind} files\n")
+        return None
+    if not is_stale(stamp, [script] + list(extra_sources)):
         return None
     out_dir.mkdir(parents=True, exist_ok=True)
     return subprocess.Popen([PY, str(script), str(out_dir)], env=env, cwd=script.parent), stamp
@@ -230,17 +247,38 @@ def finish_generator(started, failures):
     stamp.write_text("ok\n")
 
 
+def font_entries(entries):
+    """(file the game loads, real font, its licence file in the package docs)."""
+    return [(e.name, Path(e.fields["source"]), Path(e.fields["licence"]))
+            for e in asset_manifest.of_kind(entries, "font")]
+
+
+def missing_inputs(entries, env):
+    """What the build needs from the system and cannot find, one message each."""
+    missing = []
+    for entry in asset_manifest.of_kind(entries, "font"):
+        for key, what in (("source", "font"), ("licence", "licence")):
+            path = Path(entry.fields[key])
+            if not path.is_file():
+                missing.append(f"asset build failed: the {what} {path} of {entry.name} "
+                               f"(manifest line {entry.line}) is missing\n")
+    if not any(e.constant == BOLD_FONT_CONSTANT for e in asset_manifest.of_kind(entries, "font")):
+        missing.append(f"asset build failed: the manifest names no {BOLD_FONT_CONSTANT}, "
+                       f"the font the pictures' text is set in\n")
+    if any(asset_manifest.of_kind(entries, "picture")) and not shutil.which(RENDERER, path=env.get("PATH")):
+        missing.append(f"asset build failed: {RENDERER} is not on the PATH "
+                       f"(Debian package librsvg2-bin)\n")
+    return missing
+
+
 def copy_fonts(source: Path, entries, out: Path, font_dir: Path):
-    # (file the game loads, real font, its licence file in the package docs)
-    fonts = [(e.name, e.fields["source"], e.fields["licence"])
-             for e in asset_manifest.of_kind(entries, "font")]
+    fonts = font_entries(entries)
     licence_dir = out / "Licenses"
     licence_dir.mkdir(exist_ok=True)
     for name, real, licence in fonts:
-        if Path(real).exists() and is_stale(out / name, [Path(real)]):
+        if is_stale(out / name, [real]):
             shutil.copyfile(real, out / name)
-        if Path(licence).exists():
-            write_if_changed(licence_dir / (Path(real).stem + ".txt"), Path(licence).read_bytes())
+        write_if_changed(licence_dir / (real.stem + ".txt"), licence.read_bytes())
     notes = source / "fonts" / "FONTS.txt"
     if notes.exists():
         write_if_changed(out / "FONTS.txt", notes.read_bytes())
@@ -249,8 +287,8 @@ def copy_fonts(source: Path, entries, out: Path, font_dir: Path):
 
     font_dir.mkdir(exist_ok=True)
     for name, real, _ in fonts:
-        if Path(real).exists() and is_stale(font_dir / Path(real).name, [Path(real)]):
-            shutil.copyfile(real, font_dir / Path(real).name)
+        if is_stale(font_dir / real.name, [real]):
+            shutil.copyfile(real, font_dir / real.name)
 
 
 def main():
@@ -276,18 +314,26 @@ def main():
     env["PYTHONPATH"] = str(lib)
     env["PYTHONHASHSEED"] = "0"
     env["SOURCE_DATE_EPOCH"] = "0"
+    missing = missing_inputs(entries, env)
+    if missing:
+        sys.stderr.write("".join(missing))
+        sys.exit(1)
+    bold = next(e for e in asset_manifest.of_kind(entries, "font") if e.constant == BOLD_FONT_CONSTANT)
+    env[BOLD_FONT_VARIABLE] = str(font_dir / Path(bold.fields["source"]).name)
     lib_files = sorted(p for p in lib.rglob("*.py")) if lib.exists() else []
 
     # The longest jobs first, so they overlap everything else.
+    failures = []
     generators = [
-        start_generator(source / "music" / "make_music.py", out / "Music",
-                        work / "stamps" / "music", sorted((source / "music").glob("*")) + [manifest], env),
-        start_generator(source / "sounds" / "make_sounds.py", out / "Sound effects",
-                        work / "stamps" / "sounds", sorted((source / "sounds").glob("*")) + [manifest], env),
+        start_generator(source / "music" / "make_music.py", "music", entries, out / "Music",
+                        work / "stamps" / "music", sorted((source / "music").glob("*")) + [manifest],
+                        env, failures),
+        start_generator(source / "sounds" / "make_sounds.py", "sound", entries, out / "Sound effects",
+                        work / "stamps" / "sounds", sorted((source / "sounds").glob("*")) + [manifest],
+                        env, failures),
     ]
     # Fonts before the pictures: the pictures' text is set in them.
     copy_fonts(source, entries, out, font_dir)
-    failures = []
     build_pictures(pictures, entries, out, work, lib_files, env, failures)
     for started in generators:
         finish_generator(started, failures)

@@ -23,6 +23,7 @@ neighbours inside the track.
 Everything runs with fixed settings, so a rebuild gives the same bytes.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -36,6 +37,8 @@ sys.path.insert(0, str(HERE.parent.parent / "tools"))
 import asset_manifest  # noqa: E402
 
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+# (tool, its Debian package)
+TOOLS = (("abc2midi", "abcmidi"), ("fluidsynth", "fluidsynth"))
 BODY_MARK = "% == body =="
 
 BPM = 120
@@ -89,8 +92,17 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     out_dir = Path(sys.argv[1])
+    tracks = asset_manifest.of_kind(asset_manifest.read(), "music")
+    missing = [f"{tool} is not on the PATH (Debian package {package})"
+               for tool, package in TOOLS if not shutil.which(tool)]
+    if not Path(SOUNDFONT).is_file():
+        missing.append(f"the soundfont {SOUNDFONT} is missing (Debian package fluid-soundfont-gm)")
+    missing += [f"no score {HERE / (track.name + '.abc')} for the track {track.name!r}"
+                for track in tracks if not (HERE / (track.name + ".abc")).is_file()]
+    if missing:
+        sys.exit("make_music: " + "\nmake_music: ".join(missing))
     out_dir.mkdir(parents=True, exist_ok=True)
-    for track in asset_manifest.of_kind(asset_manifest.read(), "music"):
+    for track in tracks:
         render(HERE / (track.name + ".abc"), out_dir / (track.name + ".wav"))
 
 

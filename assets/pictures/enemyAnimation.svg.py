@@ -7,8 +7,8 @@ the game mirrors it when it swoops to the left. Drawn at half size.
 import math
 import random
 
-from style import sheet, OUTLINE_THICK
-from world import C, f, pts, stroke
+from style import sheet, OUTLINE_THICK, f
+from world import C, pts, stroke
 
 S = 256
 W = OUTLINE_THICK + 2

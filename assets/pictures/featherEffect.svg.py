@@ -14,8 +14,7 @@ burst reads white; the green-grey keeps the same shading and dark lines.
 """
 import math
 
-from pelikorn import f
-from style import linear_gradient, svg
+from style import linear_gradient, svg, f
 
 W, H = 72, 112
 EDGE = "#7e8894"        # a cool grey edge, darker than a leaf's

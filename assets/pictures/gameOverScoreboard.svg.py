@@ -2,7 +2,7 @@
 """The game-over score board, centred at (640, 360); the game writes three lines
 from x 500 at y 350, 400 and 450 (score, adult pelikorns, years). The board
 hugs those lines, its title just above them, so it shows no empty top."""
-from style import PALETTE as P
+from style import PALETTE as P, f
 from ui import Doc, star, hatchling
 
 W, H = 460, 330
@@ -19,8 +19,8 @@ d.add(f'<circle cx="{ix}" cy="{sy}" r="11" fill="{P["gold"]}" stroke="{P["outlin
 for k in range(8):
     import math
     a = k * math.pi / 4
-    d.add(f'<path d="M{ix + 15 * math.cos(a):.1f},{sy + 15 * math.sin(a):.1f} '
-          f'L{ix + 20 * math.cos(a):.1f},{sy + 20 * math.sin(a):.1f}" stroke="{P["beak_dark"]}" '
+    d.add(f'<path d="M{f(ix + 15 * math.cos(a))},{f(sy + 15 * math.sin(a))} '
+          f'L{f(ix + 20 * math.cos(a))},{f(sy + 20 * math.sin(a))}" stroke="{P["beak_dark"]}" '
           f'stroke-width="3.5" stroke-linecap="round"/>')
 for y in (392, 442):
     d.add(f'<path d="M{495 - X0},{y - Y0} L{835 - X0},{y - Y0}" stroke="{P["paper_shade"]}" '

@@ -8,8 +8,8 @@ The picture covers view y 258..720, so a view point (x, y) is picture (x, y - 25
 import math
 import random
 
-from style import svg, linear_gradient, radial_gradient, OUTLINE, OUTLINE_THIN
-from world import C, OL, f, stroke, smooth_open, water_path, GROUND_TOP, POND_CX, POND_CY, POND_R
+from style import svg, linear_gradient, radial_gradient, OUTLINE, OUTLINE_THIN, f
+from world import C, OL, stroke, smooth_open, water_path, GROUND_TOP, POND_CX, POND_CY, POND_R
 
 W, H = 1280, 462
 PCX, PCY, PR = POND_CX, POND_CY - GROUND_TOP, POND_R

@@ -10,8 +10,8 @@ cracks are bold.
 import math
 import random
 
-from style import sheet, OUTLINE_THICK
-from world import C, f, pts, stroke, egg_defs, whole_egg
+from style import sheet, OUTLINE_THICK, f
+from world import C, pts, stroke, egg_defs, whole_egg
 
 try:    # the family's own chick, so the hatchling matches the nest's young
     import pelikorn

@@ -8,8 +8,7 @@ reads when the desktop shrinks it to 32 px. The beak breaks out of the badge
 at the lower left.
 """
 import pelikorn
-from pelikorn import f
-from style import PALETTE, radial_gradient, svg
+from style import PALETTE, radial_gradient, svg, f
 
 SIZE = 64
 TILT = -15          # degrees: the beak dips towards the lower left

@@ -9,8 +9,7 @@ red (full pull) at 80 % opacity. So it is drawn near-white with light grey
 shading and a soft grey line: the tint gives it its colour. Three chevrons on
 the shaft point the same way as the head.
 """
-from pelikorn import f
-from style import linear_gradient, svg
+from style import linear_gradient, svg, f
 
 W, H = 256, 64
 CY = H / 2

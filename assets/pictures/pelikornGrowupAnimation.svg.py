@@ -9,8 +9,8 @@ wings, 4 it flies off to the top left (held while it flies away).
 import math
 
 import pelikorn
-from pelikorn import outlined, line, fluff_path, f
-from style import sheet, OUTLINE_THICK
+from pelikorn import outlined, line, fluff_path
+from style import sheet, OUTLINE_THICK, f
 
 FRAME_W, FRAME_H = 256, 472
 FEET = (128, 430)

@@ -11,8 +11,7 @@ The shape is the family's own head (pelikorn.head at rest); only its colours
 are swapped for paler ones.
 """
 import pelikorn
-from pelikorn import f
-from style import PALETTE, linear_gradient, radial_gradient, svg
+from style import PALETTE, linear_gradient, radial_gradient, svg, f
 
 W, H = 72, 64
 TILT = -8           # degrees: the beak dips a little, so the head fills the mark

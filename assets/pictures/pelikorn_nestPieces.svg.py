@@ -11,8 +11,8 @@ just under them, so the eggs show their tops and the chicks their bodies.
 import math
 import random
 
-from style import svg, OUTLINE
-from world import C, f, stroke, smooth_closed, smooth_open
+from style import svg, OUTLINE, f
+from world import C, stroke, smooth_closed, smooth_open
 
 HW, H = 416, 320
 CX, CY, TILT = 208, 186, 17      # the nest's ellipse, tilted down to the right like the slots

@@ -5,8 +5,8 @@ throws drops and falls back into rings. Played once, drawn centred at alpha 180.
 import math
 import random
 
-from style import sheet
-from world import C, f
+from style import sheet, f
+from world import C
 
 FW, FH = 176, 114
 CX, BASE = 88, 96

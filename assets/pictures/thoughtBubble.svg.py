@@ -4,8 +4,8 @@
 dreaming of a fish."""
 import math
 
-from style import svg, OUTLINE
-from world import C, f, stroke
+from style import svg, OUTLINE, f
+from world import C, stroke
 
 W, H = 256, 200
 

@@ -6,8 +6,8 @@ picture hides the last few pixels)."""
 import math
 import random
 
-from style import svg, linear_gradient, OUTLINE_THICK
-from world import C, f, stroke
+from style import svg, linear_gradient, OUTLINE_THICK, f
+from world import C, stroke
 
 W, H = 500, 620
 

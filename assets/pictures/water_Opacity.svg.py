@@ -8,8 +8,8 @@ transparent off the water.
 """
 import random
 
-from style import svg
-from world import f, water_path, GROUND_TOP, POND_CX, POND_CY, POND_R
+from style import svg, f
+from world import water_path, GROUND_TOP, POND_CX, POND_CY, POND_R
 
 W, H = 1280, 462
 PCX, PCY, PR = POND_CX, POND_CY - GROUND_TOP, POND_R

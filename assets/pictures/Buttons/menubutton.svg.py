@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: CC-BY-4.0
 """In-play menu button: a round paper button with three bars (2 x 2 cells)."""
-from style import PALETTE as P
-from ui import icon_button, path, f
+from style import PALETTE as P, f
+from ui import icon_button, path
 
 
 def bars(d, cx, cy, r, state):

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: CC-BY-4.0
 """Options: volume down, a round minus (2 x 2 cells: normal, lit, pressed)."""
-from style import PALETTE as P
-from ui import icon_button, path, f
+from style import PALETTE as P, f
+from ui import icon_button, path
 
 
 def minus(d, cx, cy, r, state):

@@ -4,7 +4,7 @@ row's minus / value / plus, and room for the Done button.
 
 Centred at (640, 360); rows at y 323 and 378; minus at x 667, plus at x 748,
 the value text between them from x 686; Done at (620, 440)."""
-from style import PALETTE as P
+from style import PALETTE as P, f
 from ui import Doc, speaker, path, text_width
 
 W, H = 420, 330
@@ -23,7 +23,7 @@ for label, row in (("Music", 323), ("Sounds", 378)):
 LABEL_END, GAP = 630, 26
 music_x = LABEL_END - text_width("Music", 28) - GAP
 sound_x = LABEL_END - text_width("Sounds", 28) - GAP
-d.add(f'<g transform="translate({music_x - X0:.1f},{323 - Y0})">'
+d.add(f'<g transform="translate({f(music_x - X0)},{323 - Y0})">'
       + path("M-8,8 L-8,-12 L10,-16 L10,4", stroke=P["ink"], width=4)
       + f'<circle cx="-12" cy="9" r="6" fill="{P["ink"]}"/><circle cx="6" cy="5" r="6" fill="{P["ink"]}"/></g>')
 d.add(speaker(sound_x - X0 - 4, 378 - Y0, 20))

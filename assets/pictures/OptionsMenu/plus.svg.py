@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: CC-BY-4.0
 """Options: volume up, a round + (2 x 2 cells: normal, lit, pressed)."""
-from style import PALETTE as P
-from ui import icon_button, path, f
+from style import PALETTE as P, f
+from ui import icon_button, path
 
 
 def plus(d, cx, cy, r, state):

@@ -15,7 +15,8 @@ overlaps.
 """
 import math
 
-from world import C, OL, f, stroke
+from style import f
+from world import C, OL, stroke
 
 S = 256         # frame size of the sheet
 W = 13          # outline width: about 3.5 view pixels at the items' scale
@@ -26,7 +27,6 @@ RIM = 6         # the light rim outside the outline
 TINT = (170, 210, 250)
 OPACITY = (0.85, 0.75, 0.85, 0.9, 0.9)
 FILM = 0.6 * 0.3
-NAMES = ("fish", "shrimp", "frog", "rusty can", "poison bottle")
 
 FISH_LIGHT, FISH, FISH_DARK = "#ffa040", "#ff6400", "#e03800"
 RED_MARK = "#ff2a2a"
@@ -237,8 +237,8 @@ def tint_filter(fid, kind):
     r, g, b = (c / 255 * (1 - FILM) for c in TINT)
     a = OPACITY[kind]
     return (f'<filter id="{fid}" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
-            f'<feColorMatrix type="matrix" values="{r:.4f} 0 0 0 {FILM:.3f}  0 {g:.4f} 0 0 {FILM:.3f}  '
-            f'0 0 {b:.4f} 0 {FILM:.3f}  0 0 0 {a:.2f} 0"/></filter>')
+            f'<feColorMatrix type="matrix" values="{f(r, 4)} 0 0 0 {f(FILM, 4)}  0 {f(g, 4)} 0 0 {f(FILM, 4)}  '
+            f'0 0 {f(b, 4)} 0 {f(FILM, 4)}  0 0 0 {f(a)} 0"/></filter>')
 
 
 def as_in_play(kind, cx, cy, size, which=0):
@@ -246,5 +246,5 @@ def as_in_play(kind, cx, cy, size, which=0):
     as it shows in the pond: tinted, translucent, lightened by the surface film. The
     defs DEFS and tint_filter(f"inPlay{kind}", kind) must be in the picture."""
     s = size / S
-    return (f'<g transform="translate({f(cx - size / 2)} {f(cy - size / 2)}) scale({s:.4f})">'
+    return (f'<g transform="translate({f(cx - size / 2)} {f(cy - size / 2)}) scale({f(s, 4)})">'
             f'<g filter="url(#inPlay{kind})">{floating_frame(kind, which)}</g></g>')

@@ -9,14 +9,13 @@ the bottom right.
 """
 import math
 
-from style import PALETTE, OUTLINE_THICK, OUTLINE_THIN, linear_gradient, radial_gradient
+from style import PALETTE, OUTLINE_THICK, OUTLINE_THIN, f, linear_gradient, radial_gradient
 
 P = PALETTE
 LINE = P["outline"]
 FEATHER = P["bird"]
 FEATHER_SHADE = P["bird_shade"]
 FEATHER_DEEP = "#b8a892"       # folded wing, under the light
-PRIMARY = "#8f7c69"            # long wing feathers and tail tips
 DOWN = "#fff8ec"               # the chicks' fluff, warmer than grown feathers
 DOWN_SHADE = "#e7d9c4"
 MOUTH = "#b8473a"              # inside of an open beak
@@ -47,12 +46,6 @@ def defs():
         linear_gradient("pk_chick_wing", [(0, "#fffaf0"), (1, DOWN_SHADE)], x1=0, y1=0, x2=0.4, y2=1),
         radial_gradient("pk_blush", [(0, BLUSH, 0.55), (1, BLUSH, 0)], cx=0.5, cy=0.5, r=0.5),
     ])
-
-
-def f(v):
-    """A number as short SVG text (stable, no float noise)."""
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
 
 
 def outlined(d, fill, width=OUTLINE_THICK, extra=""):

@@ -15,7 +15,6 @@ PALETTE = {
     "wood_dark": "#8a5428",
     "sky_top": "#7cc6f2",
     "sky_bottom": "#d9f1fb",
-    "cloud": "#ffffff",
     "grass": "#7fc25a",
     "grass_dark": "#4f9a3c",
     "earth": "#b98a5a",
@@ -39,10 +38,6 @@ PALETTE = {
     "enemy_beak": "#e8c840",
     # items
     "food_fish": "#f08c3a",
-    "food_shrimp": "#ff7f7f",
-    "food_berry": "#7a4bc2",
-    "harm_can": "#9aa3ad",
-    "harm_bottle": "#5ea04c",
     # signals
     "good": "#58b947",
     "bad": "#e2483d",
@@ -58,6 +53,16 @@ OUTLINE_THIN = 3     # small details
 # Fonts (the build's fontconfig sees only these two families).
 FONT_BOLD = "Lato"          # weight 900: the game's bold font
 FONT_REGULAR = "Liberation Sans"
+
+
+def f(v, places=2):
+    """A number as short, stable SVG text: rounded to `places` decimals, no
+    trailing zeros, never "-0". Every number a picture writes goes through it,
+    so a source gives the same bytes on every run."""
+    s = f"{v:.{places}f}"
+    if "." in s:
+        s = s.rstrip("0").rstrip(".")
+    return "0" if s == "-0" else s
 
 
 def svg(width, height, body, defs=""):

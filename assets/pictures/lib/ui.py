@@ -16,24 +16,36 @@ Usage in a picture script:
 Button pictures are 2 x 2 cells: normal, lit, pressed, empty (see button_sheet).
 """
 import math
+import os
 
-from style import (PALETTE as P, OUTLINE, OUTLINE_THIN, FONT_BOLD, svg, frame,
+from PIL import ImageFont
+
+import pelikorn as family
+from style import (PALETTE as P, OUTLINE, OUTLINE_THIN, FONT_BOLD, f, svg, frame,
                    text as _text)
 
-LATO_BLACK = "/usr/share/fonts/truetype/lato/Lato-Black.ttf"
+# The asset build names the bold font's file here: text is measured in the
+# very file the pictures' text is set in.
+BOLD_FONT_VARIABLE = "ORVANE_BOLD_FONT"
 _font_cache = {}
 
 
+def _bold_font(size):
+    font = _font_cache.get(size)
+    if font is None:
+        path = os.environ.get(BOLD_FONT_VARIABLE)
+        if not path:
+            raise RuntimeError(f"{BOLD_FONT_VARIABLE} is not set: it names the bold font's file "
+                               f"(tools/build_assets.py sets it)")
+        if not os.path.isfile(path):
+            raise FileNotFoundError(f"the bold font {path} is missing")
+        font = _font_cache[size] = ImageFont.truetype(path, size)
+    return font
+
+
 def text_width(string, size):
-    """Width in pixels of a string in the bold font (estimated if the font is absent)."""
-    try:
-        from PIL import ImageFont
-        font = _font_cache.get(size)
-        if font is None:
-            font = _font_cache[size] = ImageFont.truetype(LATO_BLACK, size)
-        return font.getlength(string)
-    except Exception:
-        return 0.58 * size * len(string)
+    """Width in pixels of a string in the bold font."""
+    return _bold_font(size).getlength(string)
 
 
 def fit_size(string, max_width, size):
@@ -46,12 +58,6 @@ def fit_size(string, max_width, size):
 
 def esc(s):
     return s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-
-
-def f(v):
-    """Compact number for SVG attributes."""
-    v = round(v, 2)
-    return str(int(v)) if v == int(v) else str(v)
 
 
 def mix(c1, c2, t):
@@ -132,13 +138,6 @@ class Doc:
     def ctext(self, x, cy, s, size, **kw):
         """Text whose capitals are centred vertically on cy."""
         return self.text(x, cy + 0.36 * size, s, size, **kw)
-
-    def lines(self, x, y, rows, size, gap=1.3, anchor="middle", fill=None):
-        """Several lines of text; the first baseline at y."""
-        out = []
-        for i, row in enumerate(rows):
-            out.append(self.text(x, y + i * size * gap, row, size, fill=fill, anchor=anchor))
-        return "".join(out)
 
     def shadow_rect(self, x, y, w, h, r, dy=6, opacity=0.22):
         return (f'<rect x="{f(x + dy * 0.4)}" y="{f(y + dy)}" width="{f(w)}" height="{f(h)}" '
@@ -346,71 +345,6 @@ def egg(d, cx, cy, s, stroke=OUTLINE_THIN, spots=True):
     return out
 
 
-def fish(d, cx, cy, s, angle=0):
-    """A plump orange fish facing left, about s long."""
-    o = P["outline"]
-    body = d.shade(P["food_fish"], 0.35, 0.15)
-    return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) scale({f(s / 100)})">'
-            f'<path d="M30,0 L52,-22 Q58,0 52,22 Z" fill="{darken(P["food_fish"], 0.15)}" '
-            f'stroke="{o}" stroke-width="6" stroke-linejoin="round"/>'
-            f'<ellipse cx="-5" cy="0" rx="42" ry="26" fill="{body}" stroke="{o}" stroke-width="6"/>'
-            f'<path d="M-5,-24 Q8,-38 22,-20" fill="{darken(P["food_fish"], 0.1)}" stroke="{o}" '
-            f'stroke-width="5" stroke-linejoin="round"/>'
-            f'<path d="M0,-14 Q10,0 0,14" fill="none" stroke="{o}" stroke-width="4" '
-            f'stroke-linecap="round"/>'
-            f'<circle cx="-28" cy="-6" r="6" fill="#ffffff" stroke="{o}" stroke-width="3"/>'
-            f'<circle cx="-29" cy="-6" r="3" fill="{P["eye"]}"/></g>')
-
-
-def shrimp(d, cx, cy, s):
-    o = P["outline"]
-    c = P["food_shrimp"]
-    out = [f'<g transform="translate({f(cx)},{f(cy)}) scale({f(s / 100)})">']
-    out.append(f'<path d="M-30,-30 Q40,-40 36,10 Q30,40 -6,34 L-2,18 Q18,18 18,4 '
-               f'Q16,-16 -26,-12 Z" fill="{d.shade(c, 0.3, 0.15)}" stroke="{o}" '
-               f'stroke-width="6" stroke-linejoin="round"/>')
-    for a in (0, 12, 24):
-        out.append(f'<path d="M{f(4 + a)},{f(-30 + a * 0.6)} q6,10 -2,18" fill="none" '
-                   f'stroke="{darken(c, 0.3)}" stroke-width="4" stroke-linecap="round"/>')
-    out.append(f'<path d="M-6,34 L-22,44 L-14,26 Z" fill="{c}" stroke="{o}" stroke-width="5" '
-               f'stroke-linejoin="round"/>')
-    out.append(f'<path d="M-28,-28 Q-50,-50 -46,-62 M-26,-24 Q-58,-30 -62,-44" fill="none" '
-               f'stroke="{o}" stroke-width="4" stroke-linecap="round"/>')
-    out.append(f'<circle cx="-18" cy="-24" r="5" fill="{P["eye"]}"/></g>')
-    return "".join(out)
-
-
-def can(d, cx, cy, s, angle=-15):
-    o = P["outline"]
-    c = P["harm_can"]
-    g = d.lin([(0, darken(c, 0.2)), (0.3, lighten(c, 0.5)), (0.6, c), (1, darken(c, 0.3))], 0, 0, 1, 0)
-    return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({angle}) scale({f(s / 100)})">'
-            f'<rect x="-24" y="-40" width="48" height="80" rx="8" fill="{g}" stroke="{o}" '
-            f'stroke-width="6"/>'
-            f'<rect x="-24" y="-12" width="48" height="26" fill="{P["bad"]}" stroke="{o}" '
-            f'stroke-width="4"/>'
-            f'<path d="M-14,-26 L10,24" stroke="{o}" stroke-width="4" stroke-linecap="round" '
-            f'opacity="0.5"/>'
-            f'<ellipse cx="0" cy="-40" rx="24" ry="7" fill="{lighten(c, 0.4)}" stroke="{o}" '
-            f'stroke-width="5"/></g>')
-
-
-def bottle(d, cx, cy, s, angle=20):
-    o = P["outline"]
-    c = P["harm_bottle"]
-    g = d.lin([(0, darken(c, 0.2)), (0.3, lighten(c, 0.45)), (0.6, c), (1, darken(c, 0.3))], 0, 0, 1, 0)
-    return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({angle}) scale({f(s / 100)})">'
-            f'<path d="M-8,-48 L8,-48 L8,-24 Q22,-16 22,0 L22,40 Q22,46 16,46 L-16,46 '
-            f'Q-22,46 -22,40 L-22,0 Q-22,-16 -8,-24 Z" fill="{g}" stroke="{o}" stroke-width="6" '
-            f'stroke-linejoin="round"/>'
-            f'<rect x="-10" y="-56" width="20" height="10" rx="3" fill="{P["bad"]}" stroke="{o}" '
-            f'stroke-width="4"/>'
-            f'<rect x="-22" y="4" width="44" height="20" fill="{P["paper"]}" stroke="{o}" '
-            f'stroke-width="4"/>'
-            f'<path d="M-12,-8 L-12,36" stroke="#ffffff" stroke-width="5" stroke-linecap="round" '
-            f'opacity="0.5"/></g>')
-
-
 def nest(d, cx, cy, w, eggs=0, chicks=0):
     """A twig nest seen from the side, with eggs or hatchlings in it."""
     o = P["outline"]
@@ -472,58 +406,20 @@ def hatchling(d, cx, cy, s, mood="happy"):
     return "".join(out)
 
 
-def _family_head(d, mood):
-    """The head the bird artists drew (lib/pelikorn.py), if it is there."""
-    try:
-        import pelikorn as family
-        markup = family.head(mood)
-        d.raw_def("pk_family_defs", family.defs())
-        return markup
-    except Exception:
-        return None
+def pelikorn_head(d, cx, cy, s, angle=0, holding=None, mood="rest"):
+    """The big bird's head facing left, drawn from the family's own parts
+    (lib/pelikorn.py): s is the head's scale (about 100 = 1:1), (cx, cy) the
+    back of the head where the neck joins. A carried item is drawn over the
+    head, as in play."""
+    markup = family.head(mood)
+    d.raw_def("pk_family_defs", family.defs())
+    return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) '
+            f'scale({f(s / 100 * 1.15)}) translate(-120,-70)">' + markup
+            + (f'<g transform="translate(120,70) scale({f(1 / 1.15)})">{holding}</g>' if holding else "")
+            + "</g>")
 
 
-def pelikorn_head(d, cx, cy, s, open_beak=False, angle=0, holding=None, mood=None):
-    """The big bird's head facing left: s is the head's scale (about 100 = 1:1).
-
-    (cx, cy) is the back of the head where the neck joins. The family's own
-    head drawing is used when it exists; a simpler one is drawn otherwise."""
-    family = _family_head(d, mood or ("strike" if open_beak else "rest"))
-    if family:
-        # a carried item is drawn over the head, as in play
-        return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) '
-                f'scale({f(s / 100 * 1.15)}) translate(-120,-70)">' + family
-                + (f'<g transform="translate(120,70) scale({f(1 / 1.15)})">{holding}</g>' if holding else "")
-                + "</g>")
-    o = P["outline"]
-    head = d.rad([(0, "#ffffff"), (0.65, P["bird"]), (1, P["bird_shade"])], 0.45, 0.3, 0.7)
-    beak = d.shade(P["beak"], 0.3, 0.15)
-    pouch = d.shade(P["pouch"], 0.25, 0.2)
-    out = [f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) scale({f(s / 100)})">']
-    # lower beak and pouch
-    low = "M-30,14 Q-80,40 -150,26 Q-118,6 -34,2 Z" if not open_beak else \
-          "M-30,14 Q-80,56 -146,50 Q-116,22 -34,4 Z"
-    out.append(path(low, fill=pouch, stroke=o, width=7))
-    # upper beak
-    up = "M-24,-6 Q-90,-14 -156,14 Q-150,20 -140,18 Q-90,10 -26,12 Z" if not open_beak else \
-         "M-24,-8 Q-90,-26 -156,-6 Q-150,2 -140,2 Q-90,-4 -26,10 Z"
-    out.append(path(up, fill=beak, stroke=o, width=7))
-    out.append(f'<circle cx="0" cy="0" r="40" fill="{head}" stroke="{o}" stroke-width="7"/>')
-    # crest: three soft feathers swept back
-    out.append(path("M10,-36 Q34,-66 62,-58 Q40,-46 30,-30 Z", fill=P["crest"], stroke=o, width=6))
-    out.append(path("M20,-26 Q52,-40 72,-26 Q46,-22 34,-14 Z", fill=lighten(P["crest"], 0.2),
-                    stroke=o, width=6))
-    out.append(f'<circle cx="-12" cy="-8" r="9" fill="{P["eye"]}"/>'
-               f'<circle cx="-15" cy="-11" r="3.5" fill="#ffffff"/>')
-    out.append(f'<path d="M-28,-22 Q-14,-30 0,-24" fill="none" stroke="{o}" stroke-width="5" '
-               f'stroke-linecap="round"/>')
-    if holding:
-        out.append(holding)
-    out.append("</g>")
-    return "".join(out)
-
-
-def pelikorn(d, x, y, s, neck=None, head_angle=0, open_beak=False):
+def pelikorn(d, x, y, s, neck=None):
     """The big bird standing, facing left; (x, y) is the water line under its body, s its scale
     (100 = a body about 240 px long). neck: list of (dx, dy) from the body to the head in
     body units; default an elegant S."""
@@ -552,7 +448,7 @@ def pelikorn(d, x, y, s, neck=None, head_angle=0, open_beak=False):
     out.append(path(dp, stroke=P["bird"], width=44))
     out.append(path(dp, stroke="#ffffff", width=14, extra='opacity="0.6" transform="translate(-8,-2)"'))
     hx, hy = pts[3]
-    out.append(pelikorn_head(d, hx, hy, 100, open_beak=open_beak, angle=head_angle))
+    out.append(pelikorn_head(d, hx, hy, 100))
     out.append("</g>")
     return "".join(out)
 
@@ -889,7 +785,7 @@ def held_item(d, kind, cx, cy, s, angle=0):
     import items
     d.raw_def("itemDefs", items.DEFS)
     k = s * 1.4 / items.S
-    return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) scale({k:.4f}) translate(-128 -128)">'
+    return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) scale({f(k, 4)}) translate(-128 -128)">'
             f'{items.held_frame(kind)}</g>')
 
 
@@ -926,7 +822,7 @@ def badge(d, cx, cy, good=True, r=22):
     return out + path(dp, stroke="#ffffff", width=6 * k)
 
 
-def neck_and_head(d, bx, by, hx, hy, s=100, mood="rest", open_beak=False, holding=None):
+def neck_and_head(d, bx, by, hx, hy, s=100, mood="rest", holding=None):
     """A curved neck from the body point (bx, by) to a head at (hx, hy)."""
     mx, my = (bx + hx) / 2 + 40, (by + hy) / 2 + 10
     dp = f"M{f(bx)},{f(by)} Q{f(mx)},{f(my)} {f(hx)},{f(hy)}"
@@ -935,7 +831,7 @@ def neck_and_head(d, bx, by, hx, hy, s=100, mood="rest", open_beak=False, holdin
             f'stroke-linecap="round"/>'
             f'<path d="{dp}" fill="none" stroke="{P["bird"]}" stroke-width="{f(w)}" '
             f'stroke-linecap="round"/>'
-            + pelikorn_head(d, hx, hy, s, open_beak=open_beak, mood=mood, holding=holding))
+            + pelikorn_head(d, hx, hy, s, mood=mood, holding=holding))
 
 
 def body_blob(d, cx, cy, s=100):

@@ -7,18 +7,15 @@ geometry is defined once so the ground picture and the water overlay match.
 import math
 import random
 
-from style import PALETTE, OUTLINE_THICK, radial_gradient
+from style import PALETTE, OUTLINE_THICK, f, radial_gradient
 
 P = PALETTE
 
 WORLD = {
     "sky_glow": "#fff6d8",
-    "hill_far": "#a9d7c8",
-    "hill_near": "#8cc79a",
     "grass_light": "#a6dc78",
     "sand": "#e9cf98",
     "sand_dark": "#c9a66a",
-    "mud": "#9c7448",
     "reed": "#6fae4a",
     "reed_head": "#8a5a34",
     "straw": "#e3b96a",
@@ -28,14 +25,6 @@ WORLD = {
     "egg_shade": "#e4cfa4",
     "egg_spot": "#b89a6c",
     "inside": "#7a5a3a",
-    "fish_belly": "#ffd9a0",
-    "shrimp_dark": "#e0555a",
-    "berry_light": "#a57be0",
-    "stem": "#4f9a3c",
-    "rust": "#b0552a",
-    "rust_dark": "#7a3a1e",
-    "glass": "#7cc46a",
-    "glass_dark": "#3f7f3a",
     "poison": "#a8e03c",
     "enemy_light": "#8d7bb4",
     "enemy_eye": "#ffe14a",
@@ -44,7 +33,6 @@ WORLD = {
     "splash_shade": "#8fd3f0",
     "good_dark": "#2f8a2e",
     "bad_dark": "#a52a22",
-    "gold_dark": "#d9961c",
 }
 
 C = dict(P)
@@ -56,12 +44,6 @@ OL = P["outline"]
 # picture's place in the view (it covers view y 258..720).
 POND_CX, POND_CY, POND_R = 900.0, 1350.0, 900.0
 GROUND_TOP = 258
-
-
-def f(v):
-    """A number written short and stable."""
-    s = f"{v:.1f}"
-    return "0" if s in ("-0.0", "0.0") else (s[:-2] if s.endswith(".0") else s)
 
 
 def pts(points):
