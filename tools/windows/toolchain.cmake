@@ -15,3 +15,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# pkg-config would hand a cross build the host's headers of whatever -dev
+# packages the machine has (OpenAL Soft then tries to build its PipeWire and
+# PulseAudio backends against Linux headers): it sees only the MinGW root and
+# our own prefix. CMake reads this file again for its compiler checks without
+# the prefix; that reading keeps what the first one set.
+if(CMAKE_PREFIX_PATH OR NOT DEFINED ENV{PKG_CONFIG_LIBDIR})
+  set(ORVANE_CROSS_PKG_CONFIG /usr/${MINGW_TRIPLET}/lib/pkgconfig)
+  foreach(prefix ${CMAKE_PREFIX_PATH})
+    list(APPEND ORVANE_CROSS_PKG_CONFIG ${prefix}/lib/pkgconfig ${prefix}/share/pkgconfig)
+  endforeach()
+  string(REPLACE ";" ":" ORVANE_CROSS_PKG_CONFIG "${ORVANE_CROSS_PKG_CONFIG}")
+  set(ENV{PKG_CONFIG_LIBDIR} "${ORVANE_CROSS_PKG_CONFIG}")
+  set(ENV{PKG_CONFIG_PATH} "")
+endif()
