@@ -6,25 +6,22 @@
 // with display() and glFinish, and warm-ups display their frames too.
 
 #include "app/Game.h"
+#include "app/GameSession.h"
 #include "kit/DrawLayers.h"
 #include "support/FixedStep.h"
 #include "support/ScriptedPointer.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/View.hpp>
 #include <SFML/Window/Context.hpp>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
-const sf::Color ClearColour(0, 0, 0, 0);
 
 inline double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -41,35 +38,29 @@ inline void finishPicture() {
 // game's 1280x720 view scaled to its size.
 inline void setUpLikeTheGame(sf::RenderWindow& window) {
     window.setVisible(true);
-    window.setView(sf::View({640.f, 360.f}, {PointerInput::ViewWidth, PointerInput::ViewHeight}));
+    setGameView(window);
 }
 
 // The real Game in a shown window of any size, driven like the frame loop
-// drives it (clear, update, draw, flush, display), with a scripted pointer.
+// drives it, with a scripted pointer; each frame finished.
 struct ShownGame {
     sf::RenderWindow window;
-    DrawLayers layers;
     ScriptedPointer pointer;
-    std::unique_ptr<Game> game;
+    GameSession session;
+    Game* const game;  // the session's
+    DrawLayers& layers;
 
     explicit ShownGame(unsigned width = 1280, unsigned height = 720)
-        : window(sf::VideoMode(width, height), "Orvane bench", sf::Style::None), layers(window) {
-        setUpLikeTheGame(window);
-        std::srand(kSeed);
-        window.clear(ClearColour);
-        game = std::make_unique<Game>(window, layers, pointer, PointerModel::Tap);
-        layers.flush();
-        window.display();
-        game->load();
+        : window(sf::VideoMode(width, height), "Orvane bench", sf::Style::None),
+          session(window, pointer, PointerModel::Tap, kSeed),
+          game(&session.game()),
+          layers(session.layers()) {
+        session.load();
     }
 
     // One frame of the loop, finished.
     void frame() {
-        game->update(kFrameTime);
-        window.clear(ClearColour);
-        game->draw();
-        layers.flush();
-        window.display();
+        session.frame(kFrameTime);
         finishPicture();
     }
     void frames(int count) {

@@ -25,8 +25,8 @@ inline const char* const FontNames[] = {"arial.ttf", "Arial black.ttf"};
 
 // Seconds spent in each phase of one start-up.
 struct StartUpPhases {
-    double window = 0.0;        // window, icon and view
-    double loadingScreen = 0.0;  // Game(): sound bank, music, title and logo; the loading frame shown
+    double window = 0.0;        // window and icon
+    double loadingScreen = 0.0;  // the session: Game() with its sound bank, music, title and logo; the loading frame shown
     double load = 0.0;          // Game::load(): fonts, every object and picture
     double firstFrame = 0.0;    // the first title frame, displayed and finished
     double total() const { return window + loadingScreen + load + firstFrame; }
@@ -37,13 +37,13 @@ struct StartedGame {
     std::optional<LoadingHeap> heap;
     std::optional<AssetPreloader> preloader;
     std::optional<sf::RenderWindow> window;
-    std::optional<DrawLayers> layers;
     ScriptedPointer pointer;
-    std::unique_ptr<Game> game;
+    std::optional<GameSession> session;
+
+    Game& game() { return session->game(); }
 
     ~StartedGame() {
-        game.reset();
-        layers.reset();
+        session.reset();
         window.reset();
         preloader.reset();
         heap.reset();
@@ -68,29 +68,19 @@ inline StartUpPhases startUpToFirstTitleFrame(StartedGame& s, StartUpOptions opt
     if (icon.loadFromFile(assetPath(WindowIconName)) &&
         icon.getSize() == sf::Vector2u(WindowIconSize, WindowIconSize))
         s.window->setIcon(WindowIconSize, WindowIconSize, icon.getPixelsPtr());
-    setUpLikeTheGame(*s.window);
-    s.layers.emplace(*s.window);
-    s.window->clear(ClearColour);
     phases.window = secondsSince(start);
 
     start = Clock::now();
-    std::srand(kSeed);
-    s.game = std::make_unique<Game>(*s.window, *s.layers, s.pointer, PointerModel::Tap);
-    s.layers->flush();
-    s.window->display();
+    s.session.emplace(*s.window, s.pointer, PointerModel::Tap, kSeed);
     phases.loadingScreen = secondsSince(start);
 
     start = Clock::now();
-    s.game->load();
+    s.session->load();
     if (s.heap) s.heap->release();
     phases.load = secondsSince(start);
 
     start = Clock::now();
-    s.game->update(kFrameTime);
-    s.window->clear(ClearColour);
-    s.game->draw();
-    s.layers->flush();
-    s.window->display();
+    s.session->frame(kFrameTime);
     finishPicture();
     phases.firstFrame = secondsSince(start);
     return phases;

@@ -108,7 +108,7 @@ BENCHMARK(BM_StartUpAgainstDecodeOnce)
 void BM_GameConstructAndLoad(benchmark::State& state) {
     for (auto _ : state) {
         TestGame game;
-        benchmark::DoNotOptimize(game.game.get());
+        benchmark::DoNotOptimize(game.game);
     }
 }
 BENCHMARK(BM_GameConstructAndLoad)->Unit(benchmark::kMillisecond)->Iterations(5);

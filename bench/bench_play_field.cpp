@@ -48,13 +48,12 @@ struct BusiestField {
     void topUp() { scenes::topUpPeak(*g.game); }
 };
 
-// The game's own frame: update, queue, flush, display, finish. Counts its allocations.
+// The game's own frame: update, queue, show, finish. Counts its allocations.
 double timeGameFrame(BusiestField& field, std::vector<const sf::Drawable*>* capture, std::size_t& allocations) {
     ShownGame& g = field.g;
     const std::size_t before = AllocationCounter::count();
     const Clock::time_point start = Clock::now();
     g.game->update(kFrameTime);
-    g.window.clear(ClearColour);
     g.game->draw();
     const double queueSeconds = secondsSince(start);
     // What this frame draws, in drawing order (not timed).
@@ -64,8 +63,7 @@ double timeGameFrame(BusiestField& field, std::vector<const sf::Drawable*>* capt
             for (const sf::Drawable* d : g.layers.queued(layer)) capture->push_back(d);
     }
     const Clock::time_point flushStart = Clock::now();
-    g.layers.flush();
-    g.window.display();
+    g.session.showFrame();
     finishPicture();
     const double seconds = queueSeconds + secondsSince(flushStart);
     allocations += AllocationCounter::count() - before;
@@ -75,7 +73,7 @@ double timeGameFrame(BusiestField& field, std::vector<const sf::Drawable*>* capt
 // The same drawables straight into the window.
 double timeBareFrame(ShownGame& g, const std::vector<const sf::Drawable*>& drawables) {
     const Clock::time_point start = Clock::now();
-    g.window.clear(ClearColour);
+    g.window.clear(GameSession::ClearColour);
     for (const sf::Drawable* d : drawables) g.window.draw(*d);
     g.window.display();
     finishPicture();

@@ -37,7 +37,7 @@ public:
     double time(sf::RenderWindow& window) {
         const sf::View gameView = window.getView();
         const Clock::time_point start = Clock::now();
-        window.clear(ClearColour);
+        window.clear(GameSession::ClearColour);
         window.setView(pixels);
         window.draw(sprite, sf::RenderStates(sf::BlendNone));
         window.display();

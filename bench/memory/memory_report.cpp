@@ -54,7 +54,7 @@ int measureBare() {
     setUpLikeTheGame(window);
     const sf::SoundBuffer openTheAudioDevice;
     for (int i = 0; i < kSettleFrames; ++i) {
-        window.clear(ClearColour);
+        window.clear(GameSession::ClearColour);
         window.display();
         finishPicture();
     }
@@ -63,11 +63,7 @@ int measureBare() {
 }
 
 void frame(StartedGame& s) {
-    s.game->update(kFrameTime);
-    s.window->clear(ClearColour);
-    s.game->draw();
-    s.layers->flush();
-    s.window->display();
+    s.session->frame(kFrameTime);
     finishPicture();
 }
 
@@ -79,8 +75,8 @@ int measureGame(bool play, int frames) {
         printFigures("title");
         return 0;
     }
-    s.game->state = GameState::Playing;
-    s.game->startNewGame();
+    s.game().state = GameState::Playing;
+    s.game().startNewGame();
     // Strike after strike: press, pull for half a second, let go.
     constexpr int kStrikeFrames = 60;
     for (int i = 0; i < frames; ++i) {
@@ -93,9 +89,9 @@ int measureGame(bool play, int frames) {
         } else if (step == kStrikeFrames / 2) {
             s.pointer.left = false;
         }
-        if (s.game->state != GameState::Playing) {
-            s.game->state = GameState::Playing;
-            s.game->startNewGame();
+        if (s.game().state != GameState::Playing) {
+            s.game().state = GameState::Playing;
+            s.game().startNewGame();
         }
         frame(s);
     }

@@ -7,6 +7,8 @@
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/WindowStyle.hpp>
 
+class GameSession;
+
 // What sets the four programs apart; everything else is the same game.
 struct BuildSettings {
     unsigned width;   // 0: the desktop size
@@ -33,3 +35,8 @@ sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowS
 
 // Opens the window, runs the frame loop until it closes, returns the exit code.
 int runGame(const BuildSettings& settings);
+
+// One pass of a program's frame loop: the window's events, the Escape key as
+// read from the keyboard this frame, the mouse, then the session's frame.
+void runProgramFrame(const BuildSettings& settings, GameSession& session, WindowPointerDevice& device,
+                     bool escapeHeld, float dt);

@@ -1,27 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "app/BuildSettings.h"
 #include "app/Game.h"
+#include "app/GameSession.h"
 #include "loading/AssetPath.h"
 #include "audio/SoundBank.h"
 #include "loading/AssetPreloader.h"
 #include "app/GameAssetList.h"
-#include "kit/DrawLayers.h"
 #include "loading/LoadingHeap.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/View.hpp>
 #include <SFML/System/Clock.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 
 namespace {
 constexpr unsigned kBitsPerPixel = 32;
-const sf::Color kClearColour(0, 0, 0, 0);
 
 void pollEvents(sf::RenderWindow& window, PointerInput& pointer, WindowPointerDevice& device) {
     sf::Event event;
@@ -46,6 +43,16 @@ sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowS
     return {centre(desktop.width, windowSize.x), centre(desktop.height, windowSize.y)};
 }
 
+void runProgramFrame(const BuildSettings& settings, GameSession& session, WindowPointerDevice& device,
+                     bool escapeHeld, float dt) {
+    sf::RenderWindow& window = session.window();
+    PointerInput& pointer = *session.game().pointer;
+    pollEvents(window, pointer, device);
+    if (settings.escapeCloses && escapeHeld) window.close();
+    device.sample();
+    session.frame(dt);
+}
+
 int runGame(const BuildSettings& settings) {
     // First, so that everything start-up decodes and uploads comes from it.
     LoadingHeap loadingHeap;
@@ -61,7 +68,6 @@ int runGame(const BuildSettings& settings) {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     const unsigned width = settings.width ? settings.width : desktop.width;
     const unsigned height = settings.height ? settings.height : desktop.height;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     sf::RenderWindow window(sf::VideoMode(width, height, kBitsPerPixel), "Orvane", settings.style);
     // SFML centres a new window vertically by the screen's width, which puts
@@ -73,30 +79,17 @@ int runGame(const BuildSettings& settings) {
     AssetLog::record(AssetKind::Picture, iconPath);
     if (icon.loadFromFile(iconPath) && icon.getSize() == sf::Vector2u(WindowIconSize, WindowIconSize))
         window.setIcon(WindowIconSize, WindowIconSize, icon.getPixelsPtr());
-    window.setView(sf::View({640.f, 360.f}, {PointerInput::ViewWidth, PointerInput::ViewHeight}));
 
-    DrawLayers layers(window);
     sf::Clock clock;
     sf::Time frameTime = sf::Time::Zero;
-    window.clear(kClearColour);
-
     WindowPointerDevice device(window);
-    Game game(window, layers, device, settings.pointerModel);
-    layers.flush();
-    window.display();
-    game.load();
+    GameSession session(window, device, settings.pointerModel, static_cast<unsigned>(std::time(nullptr)));
+    session.load();
     loadingHeap.release();
 
     while (window.isOpen()) {
-        if (settings.escapeCloses && sf::Keyboard::isKeyPressed(sf::Keyboard::Escape)) window.close();
-        pollEvents(window, *game.pointer, device);
-        device.sample();
         const float dt = static_cast<float>(frameTime.asMicroseconds()) / 1000000.f;
-        game.update(dt);
-        window.clear(kClearColour);
-        game.draw();
-        layers.flush();
-        window.display();
+        runProgramFrame(settings, session, device, sf::Keyboard::isKeyPressed(sf::Keyboard::Escape), dt);
         frameTime = clock.restart();
     }
     return 0;

@@ -9,8 +9,7 @@
 namespace {
 
 TEST(Game, TheConstructorQueuesTheLoadingScreenTitleThenLogo) {
-    sf::RenderWindow window(sf::VideoMode(1280, 720), "test", sf::Style::None);
-    window.setVisible(false);
+    HiddenWindow window(1280, 720);
     DrawLayers layers(window);
     ScriptedPointer pointer;
     Game game(window, layers, pointer);

@@ -71,7 +71,7 @@ struct Replay {
                 rig.game->update(in.dt);
                 hashes.push_back(probe::stateHash(*rig.game));
                 rig.game->draw();
-                rig.layers.flush();
+                rig.session.showFrame();
             }
         }
         sf::Listener::setGlobalVolume(100.f);

@@ -26,16 +26,7 @@ namespace {
 
 // The real game drawing into an off-screen picture of the whole view.
 struct PoseStudio : PlayFieldStudio {
-    PoseStudio() : PlayFieldStudio("poses") {
-        frames(2);
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            game->update(kFrameTime);
-            game->draw();
-            layers->flush();
-        }
-    }
+    PoseStudio() : PlayFieldStudio("poses") { frames(2); }
 };
 
 int lightness(sf::Color c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }

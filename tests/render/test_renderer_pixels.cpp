@@ -5,12 +5,14 @@
 // fast way once straight and once from its kept pictures.
 #include "support/RenderScenes.h"
 
+#include "app/GameSession.h"
 #include "kit/DrawLayers.h"
 #include "kit/Entity.h"
 #include "kit/Layers.h"
 #include "kit/PictureFacts.h"
+#include "support/DrawTargets.h"
+#include "support/FixedStep.h"
 #include "support/ScriptedPointer.h"
-#include "support/TestGame.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -81,53 +83,40 @@ bool listedAsHeld(int layer) {
 
 // The real game drawing into an off-screen target, like TestGame.
 struct PixelStudio {
-    sf::RenderWindow window;
-    sf::RenderTexture picture;
-    std::unique_ptr<DrawLayers> layers;
+    HiddenWindow window{64, 64, "pixels"};
+    OffscreenPicture picture{kReachSize.x, kReachSize.y};
     ScriptedPointer pointer;
-    std::unique_ptr<Game> game;
+    GameSession session{window, picture, pointer, PointerModel::Tap, kSeed};
+    Game* const game = &session.game();
+    DrawLayers& layers = session.layers();
 
-    PixelStudio() : window(sf::VideoMode(64, 64), "pixels", sf::Style::None) {
-        window.setVisible(false);
-        resize(kReachSize);
-        layers = std::make_unique<DrawLayers>(picture);
-        std::srand(kSeed);
-        game = std::make_unique<Game>(window, *layers, pointer);
-        layers->flush();
-        game->load();
-    }
+    PixelStudio() { session.load(); }
 
     // Like a window resized by its user: the same target at a new size.
     void resize(sf::Vector2u size) {
         ASSERT_TRUE(picture.create(size.x, size.y));
-        picture.setView(sf::View({640.f, 360.f}, {1280.f, 720.f}));
+        setGameView(picture);
     }
 
-    void frame() {
-        game->update(kFrameTime);
-        picture.clear(sf::Color::Transparent);
-        game->draw();
-        layers->flush();
-    }
+    void frame() { session.frame(kFrameTime); }
 
     // The moment as it stands, drawn the given number of times.
     sf::Image render(DrawMode mode, int flushes) {
-        layers->setMode(mode);
+        layers.setMode(mode);
         for (int i = 0; i < flushes; ++i) {
-            picture.clear(sf::Color::Transparent);
             game->draw();
-            layers->flush();
+            session.showFrame();
         }
         picture.display();
-        composited = mode == DrawMode::Fast ? layers->composited() : std::vector<DrawLayers::Composited>{};
+        composited = mode == DrawMode::Fast ? layers.composited() : std::vector<DrawLayers::Composited>{};
         return picture.getTexture().copyToImage();
     }
     // The game played on for some frames, drawn the fast way.
     sf::Image play(int count) {
-        layers->setMode(DrawMode::Fast);
+        layers.setMode(DrawMode::Fast);
         for (int i = 0; i < count; ++i) frame();
         picture.display();
-        composited = layers->composited();
+        composited = layers.composited();
         return picture.getTexture().copyToImage();
     }
     std::vector<DrawLayers::Composited> composited;  // by the last render
@@ -176,7 +165,7 @@ TEST(RendererPixels, TheComparisonCatchesOneChangedPixel) {
     scenes::reach(studio, Scene::Paused);
     studio.resize({1280, 720});
     const sf::Image plain = studio.render(DrawMode::Plain, 1);
-    studio.layers->setPerturbOnePixel(true);
+    studio.layers.setPerturbOnePixel(true);
     for (const int flushes : {1, kFlushesUntilKept}) {
         const Difference d = compare(plain, studio.render(DrawMode::Fast, flushes));
         EXPECT_GT(d.largest, kLargestDifference) << flushes << " flushes";
@@ -190,9 +179,9 @@ TEST(RendererPixels, KeepsTheUnchangedFrontOfAFrozenScreen) {
     studio.resize({1280, 720});
     studio.render(DrawMode::Fast, kFlushesUntilKept);
     studio.game->draw();
-    const std::size_t queued = studio.layers->queuedCount();
-    studio.layers->flush();
-    EXPECT_EQ(studio.layers->keptCount(), queued) << "a frozen screen is one copy";
+    const std::size_t queued = studio.layers.queuedCount();
+    studio.layers.flush();
+    EXPECT_EQ(studio.layers.keptCount(), queued) << "a frozen screen is one copy";
 }
 
 // In play the ground and the water's veil stay put over and under moving

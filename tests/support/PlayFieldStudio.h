@@ -2,18 +2,18 @@
 #pragma once
 
 #include "app/Game.h"
+#include "app/GameSession.h"
 #include "kit/DrawLayers.h"
 #include "kit/Entity.h"
+#include "support/DrawTargets.h"
+#include "support/FixedStep.h"
 #include "support/ScriptedPointer.h"
-#include "support/TestGame.h"
 
-#include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Image.hpp>
 
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
-#include <memory>
 
 // Where a render test keeps its pictures for a look: the folder named by the
 // environment variable, else the fallback; made if missing.
@@ -27,29 +27,32 @@ inline std::filesystem::path renderFolder(const char* variable, const char* fall
 // The real game in play, drawing into an off-screen picture of the whole
 // view, for renders that tests look at and keep.
 struct PlayFieldStudio {
-    sf::RenderWindow window;
-    sf::RenderTexture picture;
-    std::unique_ptr<DrawLayers> layers;
+    HiddenWindow window;
+    OffscreenPicture picture{1280, 720};
     ScriptedPointer pointer;
-    std::unique_ptr<Game> game;
+    GameSession session;
+    Game* const game;  // the session's
+    DrawLayers& layers;
 
-    explicit PlayFieldStudio(const char* name) : window(sf::VideoMode(64, 64), name, sf::Style::None) {
-        window.setVisible(false);
-        picture.create(1280, 720);
-        layers = std::make_unique<DrawLayers>(picture);
-        std::srand(kSeed);
-        game = std::make_unique<Game>(window, *layers, pointer);
-        layers->flush();
-        game->load();
+    explicit PlayFieldStudio(const char* name)
+        : window(64, 64, name),
+          session(window, picture, pointer, PointerModel::Tap, kSeed),
+          game(&session.game()),
+          layers(session.layers()) {
+        session.load();
         game->state = GameState::Playing;
         game->startNewGame();
     }
 
+    // Iterations of the frame loop.
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) session.frame(kFrameTime);
+    }
+
     // The whole play field as the frame loop would show it now.
     sf::Image render() {
-        picture.clear(sf::Color::Black);
         game->draw();
-        layers->flush();
+        session.showFrame();
         picture.display();
         return picture.getTexture().copyToImage();
     }

@@ -7,6 +7,7 @@
 // after every update and before every flush.
 #include "app/Game.h"
 #include "app/GameAssetList.h"
+#include "app/GameSession.h"
 #include "colony/Colony.h"
 #include "enemy/EnemyBird.h"
 #include "items/ItemField.h"
@@ -16,11 +17,9 @@
 #include "player/PlayerBird.h"
 #include "support/GameProbe.h"
 #include "support/Gesture.h"
+#include "support/DrawTargets.h"
 #include "support/ScriptedPointer.h"
 #include "ui/UserInterface.h"
-
-#include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/View.hpp>
 
 #include <algorithm>
 #include <array>
@@ -31,14 +30,10 @@
 
 namespace reliability {
 
-// A hidden window with the game's 1280x720 view on 160x90 pixels: every draw
+// A hidden window of 160x90 pixels for the game's 1280x720 view: every draw
 // call runs for real at a fraction of the fill cost.
-inline std::unique_ptr<sf::RenderWindow> makeSmallWindow() {
-    auto window = std::make_unique<sf::RenderWindow>(sf::VideoMode(160, 90), "Orvane reliability",
-                                                     sf::Style::None);
-    window->setVisible(false);
-    window->setView(sf::View({640.f, 360.f}, {1280.f, 720.f}));
-    return window;
+inline std::unique_ptr<HiddenWindow> makeSmallWindow() {
+    return std::make_unique<HiddenWindow>(160, 90, "Orvane reliability");
 }
 
 inline std::vector<AssetRequest> filesToPreload() {
@@ -51,20 +46,18 @@ inline std::vector<AssetRequest> filesToPreload() {
     return files;
 }
 
-// One program run: the game built on a shared window, seeded like TestGame,
-// with its pictures and sounds decoded ahead on worker threads as the
-// programs do it (save pictures the tests share, which need no decode).
+// One program run: the game started on a shared window with the given seed,
+// its pictures and sounds decoded ahead on worker threads as the programs do
+// it (save pictures the tests share, which need no decode).
 struct Rig {
-    DrawLayers layers;
     ScriptedPointer pointer;
-    std::unique_ptr<Game> game;
+    AssetPreloader preloader{filesToPreload()};
+    GameSession session;
+    Game* const game;  // the session's
 
-    Rig(sf::RenderWindow& window, unsigned seed, PointerModel model = PointerModel::Tap) : layers(window) {
-        const AssetPreloader preloader(filesToPreload());
-        std::srand(seed);
-        game = std::make_unique<Game>(window, layers, pointer, model);
-        layers.flush();
-        game->load();
+    Rig(sf::RenderWindow& window, unsigned seed, PointerModel model = PointerModel::Tap)
+        : session(window, pointer, model, seed), game(&session.game()) {
+        session.load();
     }
 };
 
@@ -112,8 +105,8 @@ public:
         ++updates;
         complain(probe::violation(g));
         g.draw();
-        complain(probe::queueViolation(rig.layers));
-        rig.layers.flush();
+        complain(probe::queueViolation(rig.session.layers()));
+        rig.session.showFrame();
     }
     void frames(int count, float dt) {
         for (int i = 0; i < count; ++i) frame(dt);

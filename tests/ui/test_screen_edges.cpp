@@ -9,23 +9,22 @@
 // the edge only tints a border pixel of a small window (one pixel is two
 // view units at 640 x 360), which is not a cut.
 #include "app/Game.h"
+#include "app/GameSession.h"
 #include "kit/DrawLayers.h"
 #include "kit/Layers.h"
+#include "support/DrawTargets.h"
 #include "support/FixedStep.h"
 #include "support/ScriptedPointer.h"
 #include "ui/UserInterface.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,21 +33,14 @@ namespace {
 constexpr sf::Uint8 kCutAlpha = 128;
 
 struct EdgeLook {
-    sf::RenderWindow window{sf::VideoMode(64, 64), "Orvane edges", sf::Style::None};
-    sf::RenderTexture queueTarget;
-    std::unique_ptr<DrawLayers> layers;
+    HiddenWindow window{64, 64, "Orvane edges"};
+    OffscreenPicture queueTarget{64, 64};
     ScriptedPointer pointer;
-    std::unique_ptr<Game> game;
+    GameSession session{window, queueTarget, pointer, PointerModel::Tap, kSeed};
+    Game* const game = &session.game();
+    DrawLayers& layers = session.layers();
 
-    EdgeLook() {
-        window.setVisible(false);
-        queueTarget.create(64, 64);
-        layers = std::make_unique<DrawLayers>(queueTarget);
-        std::srand(kSeed);
-        game = std::make_unique<Game>(window, *layers, pointer);
-        layers->flush();
-        game->load();
-    }
+    EdgeLook() { session.load(); }
 
     // The sprites the current screen queues, but the full-screen pictures
     // (which fill the view on purpose) and, in play, the play field itself.
@@ -57,7 +49,7 @@ struct EdgeLook {
         game->draw();
         std::vector<const sf::Sprite*> found;
         for (int layer = inPlay ? layers::ScoreBoard : 0; layer < DrawLayers::LayerCount; ++layer) {
-            for (const sf::Drawable* drawable : layers->queued(layer)) {
+            for (const sf::Drawable* drawable : layers.queued(layer)) {
                 auto sprite = dynamic_cast<const sf::Sprite*>(drawable);
                 if (!sprite) continue;
                 const sf::FloatRect r = sprite->getGlobalBounds();
@@ -66,7 +58,7 @@ struct EdgeLook {
                 if (!fillsView) found.push_back(sprite);
             }
         }
-        layers->flush();
+        layers.flush();
         return found;
     }
 };

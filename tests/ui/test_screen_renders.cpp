@@ -6,21 +6,18 @@
 // same frame drawn without the interface (a piece hidden under its screen
 // picture, or blank, would not).
 #include "app/Game.h"
+#include "app/GameSession.h"
 #include "kit/DrawLayers.h"
+#include "support/DrawTargets.h"
 #include "support/FixedStep.h"
 #include "support/ScriptedPointer.h"
 #include "ui/UserInterface.h"
 
-#include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -31,23 +28,16 @@ constexpr unsigned kRenderWidth = static_cast<unsigned>(PointerInput::ViewWidth)
 constexpr unsigned kRenderHeight = static_cast<unsigned>(PointerInput::ViewHeight);
 
 struct ScreenRenderer {
-    sf::RenderWindow window{sf::VideoMode(kRenderWidth, kRenderHeight), "Orvane renders",
-                            sf::Style::None};
-    sf::RenderTexture frame;
-    sf::RenderTexture bare;  // the same frame without the interface
-    std::unique_ptr<DrawLayers> layers;
+    HiddenWindow window{64, 64, "Orvane renders"};
+    OffscreenPicture frame{kRenderWidth, kRenderHeight};
+    OffscreenPicture bare{kRenderWidth, kRenderHeight};  // the same frame without the interface
     ScriptedPointer pointer;
-    std::unique_ptr<Game> game;
+    GameSession session{window, frame, pointer, PointerModel::Tap, kSeed};
+    Game* const game = &session.game();
+    DrawLayers& layers = session.layers();
 
     ScreenRenderer() {
-        window.setVisible(false);
-        frame.create(kRenderWidth, kRenderHeight);
-        bare.create(kRenderWidth, kRenderHeight);
-        layers = std::make_unique<DrawLayers>(frame);
-        std::srand(kSeed);
-        game = std::make_unique<Game>(window, *layers, pointer);
-        layers->flush();
-        game->load();
+        session.load();
         std::filesystem::create_directories("ui-renders");
     }
 
@@ -91,9 +81,9 @@ struct ScreenRenderer {
         game->draw();
         const std::set<const sf::Drawable*> ui = interfaceDrawables();
         std::vector<const sf::Drawable*> shown;
-        bare.clear(sf::Color::Black);
+        bare.clear(GameSession::ClearColour);
         for (int layer = 0; layer < DrawLayers::LayerCount; ++layer) {
-            for (const sf::Drawable* drawable : layers->queued(layer)) {
+            for (const sf::Drawable* drawable : layers.queued(layer)) {
                 if (ui.count(drawable))
                     shown.push_back(drawable);
                 else
@@ -101,8 +91,7 @@ struct ScreenRenderer {
             }
         }
         bare.display();
-        frame.clear(sf::Color::Black);
-        layers->flush();
+        session.showFrame();
         frame.display();
 
         const sf::Image withUi = frame.getTexture().copyToImage();

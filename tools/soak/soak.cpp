@@ -9,6 +9,7 @@
 //
 // The player never answers "yes" to the exit question: that closes the
 // window and ends a real program, so the exit dialog is always left by "no".
+#include "app/GameSession.h"
 #include "support/GameProbe.h"
 #include "support/Gesture.h"
 #include "support/ScriptedSession.h"
@@ -36,10 +37,7 @@ using Clock = std::chrono::steady_clock;
 // without the cost of drawing it.
 class GatedTarget : public sf::RenderTarget {
 public:
-    explicit GatedTarget(sf::RenderWindow& window) : window(window) {
-        initialize();
-        setView(window.getView());
-    }
+    explicit GatedTarget(sf::RenderWindow& window) : window(window) { initialize(); }
     sf::Vector2u getSize() const override { return window.getSize(); }
     bool setActive(bool active) override {
         if (!drawing) return false;
@@ -292,12 +290,10 @@ int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
     auto window = reliability::makeSmallWindow();
     GatedTarget target(*window);
-    DrawLayers layers(target);
     ScriptedPointer pointer;
-    std::srand(options.seed);
-    Game game(*window, layers, pointer);
-    layers.flush();
-    game.load();
+    GameSession session(*window, target, pointer, PointerModel::Tap, options.seed);
+    session.load();
+    Game& game = session.game();
     RandomPlayer player(options.seed, pointer, game);
     reliability::StateLog states;
 
@@ -317,8 +313,8 @@ int main(int argc, char** argv) {
         const bool show = u % options.drawEvery == 0;
         if (show) target.open();
         game.draw();
-        if (show) problem += probe::queueViolation(layers);
-        layers.flush();
+        if (show) problem += probe::queueViolation(session.layers());
+        session.showFrame();
         if (show) {
             target.close();
             window->display();
