@@ -38,5 +38,7 @@ int runGame(const BuildSettings& settings);
 
 // One pass of a program's frame loop: the window's events, the Escape key as
 // read from the keyboard this frame, the mouse, then the session's frame.
+// Escape closes only a program made to quit on it, and only while its window
+// has focus: a polled key is the whole desktop's.
 void runProgramFrame(const BuildSettings& settings, GameSession& session, WindowPointerDevice& device,
                      bool escapeHeld, float dt);

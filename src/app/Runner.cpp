@@ -48,7 +48,7 @@ void runProgramFrame(const BuildSettings& settings, GameSession& session, Window
     sf::RenderWindow& window = session.window();
     PointerInput& pointer = *session.game().pointer;
     pollEvents(window, pointer, device);
-    if (settings.escapeCloses && escapeHeld) window.close();
+    if (settings.escapeCloses && escapeHeld && pointer.focused) window.close();
     device.sample();
     session.frame(dt);
 }

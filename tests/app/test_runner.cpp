@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// A program's frame loop reads Escape as the key's state in every frame, and
+// on X11 that state is the whole desktop's: Escape typed into another program
+// reaches this one too. Only the program made to quit on Escape quits, and
+// only while its own window has focus.
+#include "app/BuildSettings.h"
+#include "app/Game.h"
+#include "app/GameSession.h"
+#include "support/DrawTargets.h"
+#include "support/FixedStep.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramFrame, EscapeClosesOnlyTheProgramMadeForItAndOnlyWhileItsWindowHasFocus) {
+    HiddenWindow window(160, 90);
+    WindowPointerDevice device(window);
+    // The mouse model never moves the cursor, which the other tests share.
+    GameSession session(window, device, PointerModel::Mouse, kSeed);
+    session.load();
+    PointerInput& pointer = *session.game().pointer;
+    // The window's own start-up events come first.
+    for (int i = 0; i < 3; ++i) runProgramFrame(Builds::Main, session, device, false, kFrameTime);
+
+    const struct {
+        const char* what;
+        BuildSettings settings;
+        bool focused;
+        bool escapeHeld;
+    } staysOpen[] = {
+        {"pelikorn, Escape held in another program's window", Builds::Main, false, true},
+        {"pelikorn with focus, Escape up", Builds::Main, true, false},
+        {"pelikorn-640x360 with focus", Builds::Window640x360, true, true},
+        {"pelikorn-1280x720 with focus", Builds::Window1280x720, true, true},
+        {"pelikorn-1280x720-fullscreen with focus", Builds::Fullscreen1280x720, true, true},
+    };
+    for (const auto& c : staysOpen) {
+        pointer.focused = c.focused;
+        runProgramFrame(c.settings, session, device, c.escapeHeld, kFrameTime);
+        EXPECT_TRUE(window.isOpen()) << c.what;
+    }
+
+    pointer.focused = true;
+    runProgramFrame(Builds::Main, session, device, true, kFrameTime);
+    EXPECT_FALSE(window.isOpen()) << "pelikorn with focus, Escape held";
+}
+
+}  // namespace
