@@ -4,6 +4,7 @@
 #include "kit/DrawLayers.h"
 #include "kit/Geometry.h"
 #include "kit/NumberText.h"
+#include "kit/PondGeometry.h"
 #include "kit/Layers.h"
 #include "kit/Random.h"
 #include "manifest/AssetNames.h"
@@ -24,12 +25,6 @@ constexpr int kSplashLastFrame = 5;  // past this the seventh frame shows: done
 constexpr float kSplashSpeedDivisor = 5.f;
 constexpr float kSplashHopHeight = 50.f;
 const sf::Color kSplashColour{255, 255, 255, 180};
-// Depth: the line of the pond at y = 430 draws on layer 80, and every 250
-// units further down comes 275 layers further to the front.
-constexpr float kSplashDepthLineY = 430.f;
-constexpr float kSplashDepthSpan = 250.f;
-constexpr float kSplashLayersPerSpan = layers::SplashDepthSpan;
-constexpr float kSplashDepthLineLayer = layers::SplashFarthest;
 
 constexpr float kFeatherLongestLife = 5.f;
 constexpr float kFeatherBurstSpeed = 1000.f;
@@ -88,9 +83,7 @@ bool splashParticle::update(float dt) {
     animation.update(dt);
     particle::update(dt);
     entity.setPosition(position.x, baseY + kSplashHopHeight * std::sin(-kPi * remaining / lifetime));
-    const float depth = (position.y - kSplashDepthLineY) / kSplashDepthSpan * kSplashLayersPerSpan +
-                        kSplashDepthLineLayer;
-    entity.layer = static_cast<int>(std::clamp(depth, 0.f, static_cast<float>(layers::Top)));
+    entity.layer = pond::layerAtDepth(position.y, layers::SplashFarthest, layers::SplashDepthSpan);
     return animation.frame > kSplashLastFrame;
 }
 

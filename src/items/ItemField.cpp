@@ -9,7 +9,7 @@
 #include "kit/Geometry.h"
 #include "player/PlayerBird.h"
 #include "kit/Layers.h"
-#include "kit/Pond.h"
+#include "kit/PondGeometry.h"
 #include "kit/Random.h"
 #include "manifest/AssetNames.h"
 
@@ -30,12 +30,7 @@ constexpr float kSpawnTop = 430.f;
 constexpr float kSpawnHeight = 250.f;
 constexpr float kSpawnInterval = 2.f;  // plus up to 1.99 s at random
 
-// Depth from the height in the pond: the far edge at y 430 lies on layer 10,
-// the near edge at y 680 on layer 285, and nearer items grow.
-constexpr double kDepthTop = 430.0;
-constexpr double kDepthSpan = 250.0;
-constexpr double kDepthLayers = layers::ItemDepthSpan;
-constexpr double kDepthFirstLayer = layers::ItemFarthest;
+// Nearer items, on nearer layers, grow.
 constexpr float kDepthScaleDivisor = 600.f;
 constexpr float kDepthScaleBase = 0.7f;
 
@@ -128,8 +123,8 @@ bool Item::update(float dt) {
         case ItemState::Floating: {
             position += velocity * dt * kind->driftSpeed;
             keepInWater();
-            const int depth = static_cast<int>((position.y - kDepthTop) / kDepthSpan * kDepthLayers + kDepthFirstLayer);
-            sprite.layer = std::clamp(depth, 0, layers::Top);
+            const int depth = pond::layerAtDepth(position.y, layers::ItemFarthest, layers::ItemDepthSpan);
+            sprite.layer = depth;
             const float scale = (static_cast<float>(depth) / kDepthScaleDivisor + kDepthScaleBase) * kind->scale;
             sprite.sprite.setScale(scale, scale);
             sprite.setPosition(position.x, position.y);

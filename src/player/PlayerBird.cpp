@@ -8,7 +8,7 @@
 #include "kit/Geometry.h"
 #include "kit/HitBox.h"
 #include "kit/Layers.h"
-#include "kit/Pond.h"
+#include "kit/PondGeometry.h"
 #include "manifest/AssetNames.h"
 
 #include <algorithm>

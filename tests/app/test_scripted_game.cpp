@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A whole game played by the scripted player with nothing but the pointer:
+// A whole game played by the aiming player with nothing but the pointer:
 // from the title through the first year, into the second, to game over and
 // back to the main menu.
-#include "items/ScriptedPlayer.h"
+#include "support/AimingPlayer.h"
 #include "support/Gesture.h"
 #include "ui/UserInterface.h"
 
@@ -12,11 +12,11 @@
 
 namespace {
 
-using namespace scripted;
+using namespace aiming;
 
 constexpr int kYearBudget = 60 * 60 * 12;  // twelve minutes of play for the first year
 
-struct GamePlayer : ScriptedPlayer {
+struct GamePlayer : AimingPlayer {
     Game& g = p.g;
     UserInterface& ui = p.g.ui();
     EnemyBird& thief = p.g.enemy();

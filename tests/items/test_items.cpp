@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "items/Pond.h"
+#include "support/PondInPlay.h"
 #include "support/FixedStep.h"
 #include "support/ScopedAssetFolder.h"
 #include "kit/Layers.h"
@@ -33,7 +33,7 @@ sf::Vector2i seedForRoll(int roll) {
 }
 
 TEST(ItemSpawning, ComeEveryTwoToFourSecondsUpToTwelveInsideTheSpawnArea) {
-    Pond p;
+    PondInPlay p;
     std::vector<float> spawnTimes;
     float time = 0.f;
     std::size_t seen = 0;
@@ -66,7 +66,7 @@ TEST(ItemSpawning, ComeEveryTwoToFourSecondsUpToTwelveInsideTheSpawnArea) {
 }
 
 TEST(ItemSpawning, AFullFieldLowersTheTimerWithoutSpawning) {
-    Pond p;
+    PondInPlay p;
     for (std::size_t i = 0; i < ItemField::MaxItems; ++i) p.add(1, kOpenWater);
     p.items.spawnTimer = 1.99f;
     p.items.update(0.02f);
@@ -112,7 +112,7 @@ TEST(ItemSpawning, KindRulesAtTheirLimits) {
         {{4, 4, 3, 3, 3}, 24, 1},
         {{3, 0, 0}, 30, 2},
     };
-    Pond p;
+    PondInPlay p;
     for (const auto& c : cases) {
         p.clear();
         for (int kind : c.live) p.add(kind, kOpenWater);
@@ -130,7 +130,7 @@ TEST(ItemSpawning, KindRulesAtTheirLimits) {
 }
 
 TEST(ItemDrift, ItemsFadeInThenFloatWithinTheWaterAtTheirDepth) {
-    Pond p;
+    PondInPlay p;
     // Spawned above the arc and in the corners: the water brings them in.
     const sf::Vector2f starts[] = {{400, 430}, {1231.6f, 430}, {900, 677.5f}, {650, 500}, {1200, 670}};
     for (const sf::Vector2f start : starts) {
@@ -174,7 +174,7 @@ TEST(ItemDrift, ItemsFadeInThenFloatWithinTheWaterAtTheirDepth) {
 }
 
 TEST(ItemCatching, AnItemBecomesCatchableOnlyAfterHalfASecond) {
-    Pond p;
+    PondInPlay p;
     Item& item = p.add(4, kOpenWater, ItemState::Appearing);
     for (int step = 1; step <= 4; ++step) {  // 0.125 s steps are exact: 0.5 s is not yet enough
         p.catchAt(kOpenWater, kOpenWater);
@@ -200,7 +200,7 @@ TEST(ItemCatching, TheItemNearestTheHeadIsCaughtATieGoesToTheLaterOne) {
         {{695, 600}, {740, 600}, 0},  // the first is nearer
         {{760, 600}, {705, 600}, 1},
     };
-    Pond p;
+    PondInPlay p;
     for (const auto& c : cases) {
         p.clear();
         Item& first = p.add(0, c.first);
@@ -215,7 +215,7 @@ TEST(ItemCatching, TheItemNearestTheHeadIsCaughtATieGoesToTheLaterOne) {
 }
 
 TEST(ItemCatching, NothingIsCaughtWhileTheBeakCarriesAnItem) {
-    Pond p;
+    PondInPlay p;
     Item& free = p.add(0, kOpenWater);
     p.bird.carrying = true;
     p.catchAt(kOpenWater, kOpenWater);
@@ -233,7 +233,7 @@ TEST(ItemCatching, NothingIsCaughtWhileTheBeakCarriesAnItem) {
 }
 
 TEST(ItemCatching, ARealStrikeCatchesTheItemUnderTheBeakAndItRidesToRest) {
-    Pond p;
+    PondInPlay p;
     // Strike left and down: the head turns by the pull's opposite, unmirrored.
     p.steps(2);
     p.t.press(640, 400);
@@ -265,7 +265,7 @@ TEST(ItemCatching, ARealStrikeCatchesTheItemUnderTheBeakAndItRidesToRest) {
 
 // A held item and a strike of the bird, at a chosen update rate.
 struct Swing {
-    Pond p;
+    PondInPlay p;
     Item* item = nullptr;
     int swingUpdates = 0;
 
@@ -357,7 +357,7 @@ TEST(ItemLanding, AThrownItemLandsOnlyInsideTheStrictBand) {
         {{700, 719.5f}, true},   {{400, 650}, false},     {{1280, 650}, false},   {{700, 596}, false},
         {{700, 720}, false},     {{300, 650}, false},     {{700, 500}, false},
     };
-    Pond p;
+    PondInPlay p;
     // Only the water here: the nest reaches out to x = 300.
     for (std::size_t i = 0; i < p.boxes.targetCount(); ++i) p.boxes.target(i).active = false;
     for (const auto& c : cases) {
@@ -375,7 +375,7 @@ TEST(ItemLanding, AThrownItemLandsOnlyInsideTheStrictBand) {
 }
 
 TEST(ItemLanding, ALandedItemFloatsOnAlongItsFlightAtARandomFraction) {
-    Pond p;
+    PondInPlay p;
     p.noSpawns();
     Item& item = p.add(1, {700, 560}, ItemState::Thrown);
     item.velocity = {-300, 400};
@@ -406,7 +406,7 @@ TEST(ItemLanding, ALandedItemFloatsOnAlongItsFlightAtARandomFraction) {
 }
 
 TEST(ItemLanding, AnItemFallingOffEndsTheUpdatePass) {
-    Pond p;
+    PondInPlay p;
     Item& first = p.add(0, kOpenWater, ItemState::Appearing);
     Item& falling = p.add(0, {300, 999.5f}, ItemState::Thrown);
     falling.velocity = {0, 100};
@@ -451,7 +451,7 @@ TEST(ItemColonyHits, TheNestBoxComesFirstAndRefusesWithASplat) {
         {3, {105, 575}, 0},   // harmful, still the nest: no cheer
         {4, {-60, 600}, 0},   // the nest strip alone
     };
-    Pond p;
+    PondInPlay p;
     ASSERT_EQ(p.boxes.targetCount(), 4u);
     layOutTargets(p.boxes);
     for (const auto& c : cases) {
@@ -476,7 +476,7 @@ TEST(ItemColonyHits, TheNestBoxComesFirstAndRefusesWithASplat) {
 }
 
 TEST(ItemColonyHits, AHarmfulItemInASlotIsRefusedWithCheersAndASplat) {
-    Pond p;
+    PondInPlay p;
     layOutTargets(p.boxes);
     Item& item = p.add(4, {35, 470}, ItemState::Thrown);
     ASSERT_EQ(p.boxes.firstTargetHit(item.hitBox), 1);
@@ -489,7 +489,7 @@ TEST(ItemColonyHits, AHarmfulItemInASlotIsRefusedWithCheersAndASplat) {
 
 TEST(ItemEnemyHits, FoodIsEatenHarmBouncesAwayFromTheBird) {
     const sf::Vector2f bird{300, 280};
-    Pond p;
+    PondInPlay p;
     for (const int kind : {1, 3}) {
         p.clear();
         HitBox& box = *p.boxes.enemyBox();
@@ -519,7 +519,7 @@ TEST(ItemEnemyHits, FoodIsEatenHarmBouncesAwayFromTheBird) {
 }
 
 TEST(ItemField, ResetLeavesNoItemAndTheNextSpawnComesJustAfterTwoSeconds) {
-    Pond p;
+    PondInPlay p;
     p.steps(3 * 60 + 30);
     ASSERT_GE(p.items.items.size(), 1u);
     p.add(0, p.boxes.headBox()->position, ItemState::Held);
@@ -539,7 +539,7 @@ TEST(ItemField, ResetLeavesNoItemAndTheNextSpawnComesJustAfterTwoSeconds) {
 // next spawn with nothing of its past, and a minute of spawns and removals
 // uses no item outside the pool.
 TEST(ItemField, ARemovedItemReturnsAsAFreshSpawnAndPlayUsesOnlyThePool) {
-    Pond p;
+    PondInPlay p;
     std::set<const Item*> pool;
     for (const auto& item : p.items.spareItems) pool.insert(item.get());
     ASSERT_EQ(pool.size(), ItemField::MaxItems);
@@ -572,7 +572,7 @@ TEST(ItemField, ARemovedItemReturnsAsAFreshSpawnAndPlayUsesOnlyThePool) {
 }
 
 TEST(ItemField, RemovingKeepsTheOrderAndThePendingCatch) {
-    Pond p;
+    PondInPlay p;
     Item& a = p.add(0, kOpenWater);
     Item& b = p.add(1, kOpenWater);
     Item& c = p.add(2, kOpenWater);
@@ -592,7 +592,7 @@ TEST(ItemField, AMissingSheetLeavesTheWholeCycleWorking) {
     for (const bool missing : {false, true}) {
         std::unique_ptr<ScopedAssetFolder> empty;
         if (missing) empty = std::make_unique<ScopedAssetFolder>();
-        Pond p;
+        PondInPlay p;
         ASSERT_EQ(p.items.sheet.usable(), !missing);
         Item& item = p.add(0, kOpenWater, ItemState::Appearing);
         EXPECT_FLOAT_EQ(item.hitBox.size.x, 80.64f) << missing;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A scripted player plays the real game with nothing but the pointer: it
-// reads where the bird, the items, the nest and the thief are, as a player
-// sees them, and presses, drags and lets go.
-#include "items/Pond.h"
+// A scripted player that aims: it plays the real game with nothing but the
+// pointer, reads where the bird, the items, the nest and the thief are, as a
+// player sees them, and works out the pulls that catch and throw.
+#include "support/PondInPlay.h"
 #include "support/FixedStep.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-namespace scripted {
+namespace aiming {
 
 constexpr int kFrameBudget = 60 * 180;  // three minutes of play at most
 // Updates from the release to the item leaving the beak (a 0.3 s strike).
@@ -20,8 +20,8 @@ constexpr int kStrikeUpdates = 19;
 
 enum Outcome { OffScreen = -4, InWater = -3, OnThief = -2 };
 
-struct ScriptedPlayer {
-    Pond p;
+struct AimingPlayer {
+    PondInPlay p;
     int frames = 0;
     int budget = kFrameBudget;
     const sf::Vector2f pressPoint{640, 300};  // clear of the HUD buttons
@@ -250,4 +250,4 @@ struct ScriptedPlayer {
     }
 };
 
-}  // namespace scripted
+}  // namespace aiming

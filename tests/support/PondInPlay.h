@@ -17,14 +17,14 @@
 
 // The real game in play with the pond's items at hand: tests place items
 // directly into the field and step it, or play whole frames.
-struct Pond {
+struct PondInPlay {
     TestGame t;
     Game& g;
     ItemField& items;
     PlayerBird& bird;
     HitBoxRegistry& boxes;
 
-    Pond() : g(*t.game), items(g.items()), bird(g.player()), boxes(g.hitBoxes()) {
+    PondInPlay() : g(*t.game), items(g.items()), bird(g.player()), boxes(g.hitBoxes()) {
         g.state = GameState::Playing;
         t.release();
         g.startNewGame();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The scripted player's first feats: a feeding, a knock-out and a theft.
-#include "items/ScriptedPlayer.h"
+// The aiming player's first feats: a feeding, a knock-out and a theft.
+#include "support/AimingPlayer.h"
 #include "ui/UserInterface.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@
 
 namespace {
 
-using namespace scripted;
+using namespace aiming;
 
-TEST(ScriptedPlayer, CatchesFoodAndFeedsAHatchling) {
-    ScriptedPlayer player;
-    Pond& p = player.p;
+TEST(AimingPlayer, CatchesFoodAndFeedsAHatchling) {
+    AimingPlayer player;
+    PondInPlay& p = player.p;
     UserInterface& ui = p.g.ui();
     EnemyBird& thief = p.g.enemy();
     player.step(2);
@@ -45,7 +45,7 @@ TEST(ScriptedPlayer, CatchesFoodAndFeedsAHatchling) {
             if (!thrown) player.step(30);
         }
         ASSERT_TRUE(thrown) << "no throw reaches slot " << slot;
-        ASSERT_TRUE(player.waitFor([&] { return p.indexOf(*food) < 0 || ScriptedPlayer::landedOrBounced(*food); }));
+        ASSERT_TRUE(player.waitFor([&] { return p.indexOf(*food) < 0 || AimingPlayer::landedOrBounced(*food); }));
         if (p.indexOf(*food) >= 0) continue;  // missed: it landed or bounced
         fed = true;
         EXPECT_FLOAT_EQ(ui.score, score + 100.f);
@@ -57,9 +57,9 @@ TEST(ScriptedPlayer, CatchesFoodAndFeedsAHatchling) {
 }
 
 // Needs the real thief: enabled once the enemy bird has landed.
-TEST(ScriptedPlayer, KnocksTheThiefOutThenLosesAnEgg) {
-    ScriptedPlayer player;
-    Pond& p = player.p;
+TEST(AimingPlayer, KnocksTheThiefOutThenLosesAnEgg) {
+    AimingPlayer player;
+    PondInPlay& p = player.p;
     UserInterface& ui = p.g.ui();
     EnemyBird& thief = p.g.enemy();
     player.step(2);
@@ -81,7 +81,7 @@ TEST(ScriptedPlayer, KnocksTheThiefOutThenLosesAnEgg) {
         ASSERT_TRUE(thrown) << "no throw reaches the thief";
         ++harmThrows;
         const float score = ui.score;
-        ASSERT_TRUE(player.waitFor([&] { return p.indexOf(*harm) < 0 || ScriptedPlayer::landedOrBounced(*harm); }));
+        ASSERT_TRUE(player.waitFor([&] { return p.indexOf(*harm) < 0 || AimingPlayer::landedOrBounced(*harm); }));
         if (p.indexOf(*harm) < 0 || harm->state != ItemState::Bounced || thief.state == EnemyState::Hovering)
             continue;  // landed, fell off or missed
         knocked = true;
