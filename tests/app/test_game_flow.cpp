@@ -260,6 +260,34 @@ TEST_F(Flow, TheThirdMistakeStillMovesEverythingOnceThenTheBoardWaitsThreeSecond
     EXPECT_FALSE(ui.hudActive);
 }
 
+// The board's wait, pinned from both sides in both pointer models: a tap at
+// 2.5 s leaves the board up, a fresh tap just after 3 s goes on.
+TEST(GameOverBoard, TakesATapOnlyAfterThreeSecondsInBothPointerModels) {
+    const struct {
+        const char* model;
+        PointerModel pointerModel;
+    } cases[] = {{"tap model", PointerModel::Tap}, {"mouse model", PointerModel::Mouse}};
+    for (const auto& c : cases) {
+        TestGame t(c.pointerModel);
+        Game& g = *t.game;
+        g.state = GameState::Playing;
+        g.startNewGame();
+        g.ui().mistakes = UserInterface::MistakeLimit;
+        t.frame();
+        ASSERT_EQ(g.state, GameState::GameOver) << c.model;
+        // A tap whose press lands in the update that takes the board's timer
+        // to `seconds` (or at most one frame past it).
+        auto tapAtSecond = [&](float seconds) {
+            while (g.state == GameState::GameOver && g.gameOverTimer + kFrameTime < seconds) t.frame();
+            tapAnywhere(t);
+        };
+        tapAtSecond(2.5f);
+        EXPECT_EQ(g.state, GameState::GameOver) << c.model << ": a tap at 2.5 s";
+        tapAtSecond(3.f + kFrameTime / 2.f);
+        EXPECT_EQ(g.state, GameState::MainMenu) << c.model << ": a tap just after 3 s";
+    }
+}
+
 TEST_F(Flow, AnEmptyNestEndsTheYearAndATapBringsSixEggs) {
     toPlay();
     Colony& colony = g.colony();
