@@ -1,107 +1,144 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: CC-BY-4.0
-"""One loose feather, 72 x 112, centred: the bursts of feathers when a
-hatchling or the enemy bird is hit.
+"""One loose feather, centred: the bursts of feathers when a hatchling or the
+enemy bird is hit.
 
-The game multiplies each feather by white or by a green-grey, fades it and
-spins it while it falls at about 0.6 scale. A plain long white shape came out
-as a green willow leaf under the green-grey, so this one shows what only a
-feather has, big enough to read at that size: a broad vane curving to a round
-tip, a dark quill through it that runs on bare below the vane, ragged splits
-where the barbs part, a fluff of down at the foot and darker bars across the
-vane. Its whites are white going to a cool grey in the shade, so a white
-burst reads white; the green-grey keeps the same shading and dark lines.
+The game multiplies each feather by white or by a green-grey, fades it to
+about two thirds opaque, and lets it fall slowly at about 0.6 scale, swinging
+a little about upright or, mirrored, about upside down. A hundred of them
+stay close together for seconds, so a burst reads by its feathers' outline
+more than by their colour: a long, pointed, veined shape came out as a
+hanging leaf, and a burst of them under the green-grey as a willow's crown.
+
+So this is what a hit knocks out of a bird: a body feather, in a shape no
+leaf has, big enough to read at that size:
+- a short, broad vane with a blunt, round end, parted in a few splits;
+- below it, half the feather is a loose tuft of down curling out in wisps;
+- a light quill through it, bare at the foot;
+- it leans, as a falling feather does, so a burst is a scatter of tumbling
+  shapes, not a curtain hanging from above; no dark veins.
+Its whites are white going to a cool grey in the shade, so a white burst
+reads white; the green-grey keeps the same light and dark.
 """
 import math
+import random
 
 from style import linear_gradient, svg, f
 
-W, H = 72, 112
-EDGE = "#7e8894"        # a cool grey edge, darker than a leaf's
-QUILL = "#5e6874"
-BAR = "#c8d0d9"         # the bars across the vane
-DOWN = "#e4e9ee"
+W, H = 96, 104
+TILT = 28.0             # degrees the feather leans, its end to the right
+EDGE = "#56616d"        # dark cool grey: the outline, so a feather stands out over leaves
+SHADE = "#c2cbd4"
+QUILL = "#eef2f5"
+QUILL_EDGE = "#8d98a4"
+DOWN = "#f7f9fa"
+DOWN_EDGE = "#aeb8c2"
 
-TIP = (44.0, 6.0)
-BEND = (30.0, 50.0)     # the quill bows to the left
-BASE = (30.0, 108.0)
-VANE_END = 0.74         # fraction of the quill the vane covers, from the tip
+LENGTH = 92.0           # end of the vane to the foot of the quill, in the feather's own frame
+VANE_END = 0.52         # share of the quill the vane covers, from its end
+DOWN_END = 0.86         # the down grows from the quill down to here
+BOW = 6.0               # the quill bows towards the wide side
+WIDE, NARROW = 22.0, 17.0   # half widths of the vane on its two sides
+OUTLINE_W = 3.8
 
 
 def quill_at(t):
-    """Point and unit normal (pointing left) on the quill, t 0 at the tip."""
-    (x0, y0), (x1, y1), (x2, y2) = TIP, BEND, BASE
-    u = 1 - t
-    x = u * u * x0 + 2 * u * t * x1 + t * t * x2
-    y = u * u * y0 + 2 * u * t * y1 + t * t * y2
-    dx = 2 * u * (x1 - x0) + 2 * t * (x2 - x1)
-    dy = 2 * u * (y1 - y0) + 2 * t * (y2 - y1)
+    """Point and unit normal (towards the wide side) on the quill in the
+    feather's own frame: the vane's end at (0, 0), the foot at (0, LENGTH);
+    t 0 at the end."""
+    x = -BOW * math.sin(math.pi * t)
+    y = LENGTH * t
+    dx = -BOW * math.pi * math.cos(math.pi * t)
+    dy = LENGTH
     n = math.hypot(dx, dy)
-    return x, y, dy / n, -dx / n
+    return x, y, -dy / n, dx / n
 
 
-def half_vane(side, width, splits, steps=60):
-    """Edge points of one half of the vane, tip to foot; splits are (s, depth)
-    where the barbs part and the edge cuts in as a notch."""
+def vane_width(s, width):
+    """Half width at s (0 at the end, 1 at the vane's foot): a broad round end,
+    narrowing into the down."""
+    if s < 0.45:
+        return width * math.sqrt(max(0.0, 1.0 - (1.0 - s / 0.45) ** 2))
+    return width * (1.0 - 0.55 * ((s - 0.45) / 0.55) ** 1.6)
+
+
+def half_vane(side, width, splits, steps=40):
+    """Edge points of one half of the vane, end to foot. The barbs sweep
+    towards the end, so each edge point lies a little above its root on the
+    quill; a split (s, depth) cuts a slanted notch into the edge."""
     pts = []
     for i in range(steps + 1):
-        t = VANE_END * i / steps
-        x, y, nx, ny = quill_at(t)
-        s = t / VANE_END
-        if s < 0.3:     # a round tip
-            w = width * math.sqrt(max(0.0, 1.0 - (1.0 - s / 0.3) ** 2))
-        else:           # narrowing towards the foot
-            w = width * (1.0 - 0.45 * ((s - 0.3) / 0.7) ** 1.5)
-        for st, depth in splits:
-            d = s - st
-            if -0.05 < d < 0.02:        # a notch: sloping in, then straight out
-                w *= 1.0 - depth * ((d + 0.05) / 0.05 if d < 0 else 1.0 - d / 0.02)
-        pts.append((x + side * nx * w, y + side * ny * w - w * 0.3))
+        s = i / steps
+        x, y, nx, ny = quill_at(VANE_END * s)
+        w = vane_width(s, width)
+        for at, depth in splits:
+            d = s - at
+            if -0.09 < d < 0.02:
+                w *= 1.0 - depth * ((d + 0.09) / 0.09 if d < 0 else 1.0 - d / 0.02)
+        pts.append((x + side * nx * w, y + side * ny * w - 0.25 * w))
     return pts
 
 
-left = half_vane(1, 24.0, [(0.35, 0.55), (0.62, 0.7), (0.84, 0.45)])
-right = half_vane(-1, 17.0, [(0.5, 0.6), (0.78, 0.5)])
-vane = [TIP] + left[1:] + list(reversed(right[1:]))
-vane_d = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in vane) + "Z"
+def path_of(points, close=False):
+    return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in points) + ("Z" if close else "")
 
-defs = (linear_gradient("feather_fill", [(0, "#ffffff"), (0.55, "#f3f6f8"), (1, "#d4dbe2")],
-                        x1=0, y1=0, x2=1, y2=0.3)
+
+wide = half_vane(1, WIDE, [(0.5, 0.4), (0.8, 0.5)])
+narrow = half_vane(-1, NARROW, [(0.62, 0.45)])
+vane = wide + list(reversed(narrow[1:]))
+vane_d = path_of(vane, close=True)
+
+defs = (linear_gradient("feather_fill", [(0, "#ffffff"), (0.5, "#f5f7f9"), (1, "#d3dae1")],
+                        x1=0, y1=0, x2=1, y2=0.35)
         + f'<clipPath id="vane"><path d="{vane_d}"/></clipPath>')
 
 parts = []
-# down at the foot of the vane: soft curled wisps on both sides
-fx, fy, _, _ = quill_at(VANE_END)
-for dx, dy, c in ((-14, -2, 1), (-11, 7, -1), (-5, 11, 1), (9, 6, -1), (13, -3, 1), (4, 12, 1)):
-    d = f"M{f(fx)},{f(fy - 4)} q{f(dx * 0.3)},{f(dy * 0.2 + 4 * c)} {f(dx)},{f(dy)}"
-    parts.append(f'<path d="{d}" fill="none" stroke="{EDGE}" stroke-width="4.5" stroke-linecap="round"/>'
-                 f'<path d="{d}" fill="none" stroke="{DOWN}" stroke-width="2.6" stroke-linecap="round"/>')
-# the vane
-parts.append(f'<path d="{vane_d}" fill="url(#feather_fill)"/>')
-# darker bars across the vane, following the barbs' sweep
-bars = []
-for s0 in (0.22, 0.44, 0.66):
-    x, y, nx, ny = quill_at(VANE_END * s0)
-    bars.append(f'<path d="M{f(x + nx * 30)},{f(y + ny * 30 - 16)} L{f(x)},{f(y)} '
-                f'L{f(x - nx * 24)},{f(y - ny * 24 - 12)}" fill="none" stroke="{BAR}" stroke-width="5"/>')
-parts.append(f'<g clip-path="url(#vane)">{"".join(bars)}</g>')
-# barb lines sweeping out from the quill towards the tip
-for t, side, ln in ((0.12, 1, 12), (0.2, 1, 16), (0.3, 1, 18), (0.45, 1, 17), (0.55, 1, 15), (0.68, 1, 12),
-                    (0.16, -1, 10), (0.28, -1, 12), (0.42, -1, 12), (0.58, -1, 10), (0.7, -1, 8)):
-    x, y, nx, ny = quill_at(t)
-    ex, ey = x + side * nx * ln, y + side * ny * ln - ln * 0.45
-    parts.append(f'<path d="M{f(x)},{f(y)} Q{f(x + side * nx * ln * 0.5)},{f(y + side * ny * ln * 0.5)} '
-                 f'{f(ex)},{f(ey)}" fill="none" stroke="{EDGE}" stroke-width="1.1" stroke-linecap="round" '
-                 f'opacity="0.55"/>')
-parts.append(f'<path d="{vane_d}" fill="none" stroke="{EDGE}" stroke-width="2.2" stroke-linejoin="round"/>')
-# light along the lit (left) half
-hl = half_vane(1, 12.0, [])
-parts.append('<path d="M' + " L".join(f"{f(x + 1)},{f(y + 2)}" for x, y in hl[4:16])
-             + '" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.9"/>')
-# the quill: dark, tapering to the tip, bare and thicker below the vane
-qd = f"M{f(TIP[0])},{f(TIP[1] + 4)} Q{f(BEND[0])},{f(BEND[1])} {f(BASE[0])},{f(BASE[1])}"
-parts.append(f'<path d="{qd}" fill="none" stroke="{QUILL}" stroke-width="2.6" stroke-linecap="round"/>')
-parts.append(f'<path d="M{f(fx)},{f(fy)} L{f(BASE[0])},{f(BASE[1])}" fill="none" stroke="{QUILL}" '
-             f'stroke-width="3.6" stroke-linecap="round"/>')
 
-print(svg(W, H, "".join(parts), defs), end="")
+# the down: wisps curling out of the quill every way below the vane and under
+# its foot, their edges drawn first so they merge into one soft tuft
+rnd = random.Random(5)
+wisps = []
+for k in range(13):
+    t = VANE_END - 0.1 + (DOWN_END - VANE_END + 0.1) * (k + rnd.random()) / 13
+    x, y, nx, ny = quill_at(t)
+    side = 1 if k % 2 == 0 else -1
+    spread = math.radians(rnd.uniform(10, 80))    # from straight out to hanging down
+    length = rnd.uniform(11, 20) * (1.15 - 0.5 * k / 12)
+    ux, uy = side * nx, side * ny
+    # straight out along the normal, turned down (towards the foot) by the spread
+    dx = ux * math.cos(spread) + 0 * math.sin(spread)
+    dy = uy * math.cos(spread) + math.sin(spread)
+    ex, ey = x + dx * length, y + dy * length
+    bend = rnd.uniform(-0.35, 0.35)
+    cx, cy = x + (dx - dy * bend) * length * 0.55, y + (dy + dx * bend) * length * 0.55
+    curl = rnd.choice((-1, 1)) * rnd.uniform(3, 5)
+    wisps.append(f"M{f(x)},{f(y)} Q{f(cx)},{f(cy)} {f(ex)},{f(ey)} "
+                 f"q{f(dx * 3 - dy * curl)},{f(dy * 3 + dx * curl)} {f(-dy * curl * 1.2)},{f(dx * curl * 1.2)}")
+for d in wisps:
+    parts.append(f'<path d="{d}" fill="none" stroke="{DOWN_EDGE}" stroke-width="6.5" stroke-linecap="round" '
+                 f'stroke-linejoin="round"/>')
+for d in wisps:
+    parts.append(f'<path d="{d}" fill="none" stroke="{DOWN}" stroke-width="3.6" stroke-linecap="round" '
+                 f'stroke-linejoin="round"/>')
+
+# the vane, outlined
+parts.append(f'<path d="{vane_d}" fill="url(#feather_fill)" stroke="{EDGE}" stroke-width="{OUTLINE_W}" '
+             f'stroke-linejoin="round"/>')
+# the shade of the narrow half and the sheen of the wide one
+shade = half_vane(-1, NARROW, [])
+parts.append(f'<g clip-path="url(#vane)"><path d="{path_of(shade + [quill_at(VANE_END)[:2]], close=True)}" '
+             f'fill="{SHADE}" opacity="0.6"/></g>')
+sheen = half_vane(1, WIDE * 0.55, [])
+parts.append(f'<path d="{path_of(sheen[4:26])}" fill="none" stroke="#ffffff" stroke-width="4" '
+             f'stroke-linecap="round" opacity="0.9"/>')
+
+# the quill: light, tapering towards the end, bare at the foot
+q = [quill_at(0.06 + (1 - 0.06) * i / 24) for i in range(25)]
+qd = "M" + " L".join(f"{f(x)},{f(y)}" for x, y, _, _ in q)
+parts.append(f'<path d="{qd}" fill="none" stroke="{QUILL_EDGE}" stroke-width="4" stroke-linecap="round"/>'
+             f'<path d="{qd}" fill="none" stroke="{QUILL}" stroke-width="2" stroke-linecap="round"/>')
+
+# the feather's own frame, tilted and centred in the picture
+body = (f'<g transform="translate({f(W / 2)},{f(H / 2)}) rotate({f(TILT)}) '
+        f'translate({f(BOW * 0.5)},{f(-LENGTH * 0.5)})">{"".join(parts)}</g>')
+print(svg(W, H, body, defs), end="")

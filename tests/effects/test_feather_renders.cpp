@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Renders the play field with a hatchling's white burst over the nest and the
-// thief's tinted burst in the sky into PNGs (folder from
-// ORVANE_FEATHER_RENDERS, default /tmp/orvane-feathers) for a look at the
-// feathers in place, and checks how each burst reads against what lies behind.
+// thief's tinted burst in the sky, and both bursts over the sky, a tree and the
+// pond, into PNGs (folder from ORVANE_FEATHER_RENDERS, default
+// /tmp/orvane-feathers) for a look at the feathers in place, and checks how
+// each burst reads against what lies behind.
 #include "support/FixedStep.h"
 #include "support/PlayFieldStudio.h"
 #include "colony/Colony.h"
@@ -10,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +42,32 @@ Change changeIn(const sf::Image& with, const sf::Image& without, sf::IntRect box
         for (double* v : {&c.r, &c.g, &c.b, &c.br, &c.bg, &c.bb}) *v /= c.count;
     }
     return c;
+}
+
+double luma(sf::Color c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
+
+// How far, on average, the burst's pixels stand out from what lies behind
+// them in lightness: low where the feathers melt into the background.
+double meanLightnessStep(const sf::Image& with, const sf::Image& without, sf::IntRect box) {
+    double sum = 0;
+    int count = 0;
+    for (int y = box.top; y < box.top + box.height; ++y)
+        for (int x = box.left; x < box.left + box.width; ++x) {
+            const sf::Color a = with.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+            const sf::Color b = without.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+            if (a == b) continue;
+            sum += std::abs(luma(a) - luma(b));
+            ++count;
+        }
+    return count ? sum / count : 0.0;
+}
+
+// A box of the view, clipped to it.
+sf::IntRect boxAround(sf::Vector2f centre, int half) {
+    const int left = std::max(0, static_cast<int>(centre.x) - half);
+    const int top = std::max(0, static_cast<int>(centre.y) - half);
+    return {left, top, std::min(1280, static_cast<int>(centre.x) + half) - left,
+            std::min(720, static_cast<int>(centre.y) + half) - top};
 }
 
 TEST(FeatherRenders, WhiteBurstsLightenTheNestAndTintedOnesShowGreenGreyInTheSky) {
@@ -66,6 +97,59 @@ TEST(FeatherRenders, WhiteBurstsLightenTheNestAndTintedOnesShowGreenGreyInTheSky
     EXPECT_GT(white.r + white.g + white.b, white.br + white.bg + white.bb + 60.0);
     EXPECT_GT(tinted.g, tinted.r);
     EXPECT_GT(tinted.g, tinted.b);
+}
+
+// Each burst over what a player sees behind bursts in play: open sky, the big
+// tree's crown and the pond. The feathers must stand out from each, not melt
+// into it as see-through leaves would into a crown.
+TEST(FeatherRenders, BothBurstsStandOutOverSkyTreesAndWater) {
+    struct Backdrop {
+        const char* name;
+        sf::Vector2f at;
+    };
+    const Backdrop backdrops[] = {{"sky", {640.f, 150.f}}, {"trees", {1010.f, 190.f}}, {"water", {720.f, 610.f}}};
+    constexpr int kHalf = 130;
+    // Mean step in lightness between a burst's pixels and the background
+    // just after the burst, while the feathers are still nearly opaque.
+    constexpr double kStandsOut = 20.0;
+    constexpr int kJustAfter = 20;
+    const std::filesystem::path folder = renderFolder("ORVANE_FEATHER_RENDERS", "/tmp/orvane-feathers");
+    for (const bool tinted : {false, true}) {
+        const std::string burst = tinted ? "tinted" : "white";
+        PlayFieldStudio studio("feathers");
+        ParticleSystem& particles = studio.game->particles();
+        for (const Backdrop& b : backdrops)
+            for (int i = 0; i < 100; ++i) particles.spawnFeather(tinted, b.at.x, b.at.y);
+        if (!particles.particles().front()->entity.sprite.getTexture()) GTEST_SKIP() << "needs featherEffect.png";
+        // Just after the burst, and a second and a half on, faded and fallen.
+        int frame = 0;
+        for (const int moment : {kJustAfter, 110}) {
+            for (; frame < moment; ++frame) studio.game->update(kFrameTime);
+            const sf::Image with = studio.render();
+            std::vector<sf::Color> colours;
+            for (const auto& p : particles.particles()) {
+                colours.push_back(p->entity.sprite.getColor());
+                p->entity.sprite.setColor(sf::Color::Transparent);
+            }
+            const sf::Image without = studio.render();
+            for (std::size_t i = 0; i < colours.size(); ++i)
+                particles.particles()[i]->entity.sprite.setColor(colours[i]);
+            const std::string when = "-after-" + std::to_string(moment) + "-frames";
+            ASSERT_TRUE(with.saveToFile((folder / ("bursts-" + burst + when + ".png")).string()));
+            for (const Backdrop& b : backdrops) {
+                SCOPED_TRACE(burst + " over " + b.name + when);
+                const sf::IntRect box = boxAround(b.at, kHalf);
+                sf::Image crop;
+                crop.create(static_cast<unsigned>(box.width), static_cast<unsigned>(box.height));
+                crop.copy(with, 0, 0, box);
+                ASSERT_TRUE(crop.saveToFile((folder / (burst + "-over-" + b.name + when + ".png")).string()));
+                ASSERT_GT(changeIn(with, without, box).count, 2000) << "the burst shows";
+                if (moment == kJustAfter) {
+                    EXPECT_GT(meanLightnessStep(with, without, box), kStandsOut);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
