@@ -65,7 +65,7 @@ parts.append(outlined("M430,150 C480,110 540,92 592,96 C582,112 566,122 548,128 
 parts.append(outlined("M440,160 C490,130 540,120 580,124 C560,140 530,150 500,160 "
                       "C530,166 556,176 570,190 C530,196 490,210 460,226 Z", "url(#pk_wing)", O))
 # the body: breast at the left rising into the neck's root, round back, belly
-body = ("M0,96 C2,76 28,72 36,86 C62,74 122,40 222,34 C332,28 430,70 476,140 "
+body = ("M0,96 C-4,66 18,52 50,54 C84,50 130,38 222,34 C332,28 430,70 476,140 "
         "C504,184 496,250 452,292 C400,340 300,352 210,340 C120,328 54,290 26,230 "
         "C8,192 -2,140 0,96 Z")
 parts.append(outlined(body, "url(#pk_feather)", O))

@@ -24,7 +24,7 @@ constexpr float kBottomOutlineRow = 36.f;
 // stretches, widening by this share, and fades out: the feathers after the
 // first part of the way, the outline sooner, so its lines end softly inside
 // the body.
-constexpr int kTuckPoints = 6;
+constexpr int kTuckPoints = NeckBand::TuckPoints;
 constexpr float kTuckFlare = -0.5f;
 constexpr float kFeathersFadeFrom = 0.5f;
 constexpr float kOutlineFadeFrom = 0.4f;
@@ -33,7 +33,7 @@ constexpr float kOutlineGoneAt = 0.9f;
 // length, before it bends to its end point.
 constexpr float kTuckStraightShare = 0.4f;
 
-constexpr int kPoints = NeckBand::PointCount + kTuckPoints;
+constexpr int kPoints = NeckBand::MiddleLinePoints;
 constexpr int kStretches = kPoints - 1;
 constexpr int kVerticesPerQuad = 6;
 constexpr std::size_t kLaneSize = kStretches * kVerticesPerQuad;
@@ -114,10 +114,11 @@ bool NeckBand::hasPicture() const {
     return texture && texture->getSize().x > 0 && texture->getSize().y > 0;
 }
 
-void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint) {
-    if (lookNumber > 0 && curve == lastCurve && tuckPoint == lastTuckPoint) return;
+void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint, sf::Vector2f headEnd) {
+    if (lookNumber > 0 && curve == lastCurve && tuckPoint == lastTuckPoint && headEnd == lastHeadEnd) return;
     lastCurve = curve;
     lastTuckPoint = tuckPoint;
+    lastHeadEnd = headEnd;
     ++lookNumber;
 
     // The middle line: the tuck's end first, back to the root, then the neck.
@@ -136,9 +137,13 @@ void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint) {
         p.feathers = smoothFade(t, kFeathersFadeFrom, 1.f);
         p.outline = smoothFade(t, kOutlineFadeFrom, kOutlineGoneAt);
     }
+    const sf::Vector2f headShift = headEnd - curve.back();
     for (int i = 0; i < PointCount; ++i) {
         Point& p = points[static_cast<std::size_t>(kTuckPoints + i)];
-        p.centre = curve[static_cast<std::size_t>(i)];
+        const float towardsHead = std::clamp(
+            (static_cast<float>(i) / (PointCount - 1) - HeadBendFrom) / (1.f - HeadBendFrom), 0.f, 1.f);
+        p.centre = curve[static_cast<std::size_t>(i)] +
+                   headShift * (towardsHead * towardsHead * (3.f - 2.f * towardsHead));
         p.half = (RootWidth + (HeadWidth - RootWidth) * static_cast<float>(i) / (PointCount - 1)) / 2.f;
         p.feathers = p.outline = 1.f;
     }
@@ -153,6 +158,7 @@ void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint) {
         const sf::Vector2f after = points[static_cast<std::size_t>(i < kPoints - 1 ? i + 1 : i)].centre;
         const sf::Vector2f tangent = unit(after - before, along);
         points[static_cast<std::size_t>(i)].normal = sf::Vector2f{tangent.y, -tangent.x} * litSide;
+        middle[static_cast<std::size_t>(i)] = points[static_cast<std::size_t>(i)].centre;
     }
 
     for (int lane = 0; lane < kLaneCount; ++lane) {

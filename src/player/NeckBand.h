@@ -18,7 +18,9 @@ class Texture;
 //
 // At the body the band does not stop in a straight cut: it runs on past the
 // neck's root towards a point inside the body, widening a little and fading
-// out there, so the neck's outline flows into the body's.
+// out there, so the neck's outline flows into the body's. At the head it bends
+// over its last part to an end point inside the skull, so the neck meets the
+// back of the head whichever way the head is turned.
 class NeckBand : public sf::Drawable {
 public:
     // Points along the curve, body end first; every segment's place is one of them.
@@ -30,6 +32,9 @@ public:
     static constexpr float RootWidth = 26.f;
     static constexpr float HeadWidth = 20.f;
     static constexpr float OutlineWidth = 4.f;
+    // The share of the curve from which the band bends away from it to its
+    // head end; before it, the band lies on the curve.
+    static constexpr float HeadBendFrom = 0.95f;
 
     NeckBand();
 
@@ -38,10 +43,16 @@ public:
     bool hasPicture() const;
 
     // Lays the band along the curve, tucking its root end towards tuckPoint
-    // (a point inside the body, near the curve's first point).
-    void follow(const Curve& curve, sf::Vector2f tuckPoint);
+    // (a point inside the body, near the curve's first point) and ending at
+    // headEnd (a point inside the head, near the curve's last point).
+    void follow(const Curve& curve, sf::Vector2f tuckPoint, sf::Vector2f headEnd);
 
     const sf::VertexArray& vertices() const { return triangles; }
+    // The band's middle line: the tuck's points from its end, then the curve's
+    // points to the head end.
+    static constexpr int TuckPoints = 6;
+    static constexpr int MiddleLinePoints = TuckPoints + PointCount;
+    const std::array<sf::Vector2f, MiddleLinePoints>& middleLine() const { return middle; }
 
     // Changes whenever what the band shows changes, and only then (so a
     // renderer may keep a picture of it while it stays the same).
@@ -51,8 +62,10 @@ private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
     sf::VertexArray triangles;
+    std::array<sf::Vector2f, MiddleLinePoints> middle{};
     const sf::Texture* texture = nullptr;
     Curve lastCurve{};
     sf::Vector2f lastTuckPoint;
+    sf::Vector2f lastHeadEnd;
     std::uint64_t lookNumber = 0;
 };

@@ -26,6 +26,12 @@ const sf::Vector2f kNeckOrigin{18.f, 20.f};
 // A point inside the body's breast, from the neck's root, that the neck's
 // band runs on to and fades out at, so the neck grows out of the body.
 const sf::Vector2f kNeckTuck{14.f, 14.f};
+// Where the band's head end goes, from the head's pivot in the head picture's
+// pixels: into the skull, away from the beak and its pouch, so that the neck
+// meets the back of the head also when the beak points at the body.
+const sf::Vector2f kNeckHeadEnd{26.f, -17.f};
+// The band covers every segment: it bends to its head end only past the last.
+static_assert(NeckBand::HeadBendFrom >= (PlayerBird::NeckSegmentCount - 0.5f) / PlayerBird::NeckSegmentCount);
 const sf::Vector2f kCrosshairOrigin{25.f, 25.f};
 constexpr float kPartScale = 0.5f;
 // The beak's catching point relative to the head pivot, in picture pixels.
@@ -278,9 +284,11 @@ void PlayerBird::updatePose(float dt) {
         rotateVector(offset, neckAngle);
         neckCurve[static_cast<std::size_t>(k)] = bodyPosition + offset;
     }
-    neckBand.follow(neckCurve, bodyPosition + kNeckTuck);
-
     head.sprite.setRotation(headAngle);
+    sf::Vector2f headEnd{kNeckHeadEnd.x * head.getScale().x, kNeckHeadEnd.y * head.getScale().y};
+    rotateVector(headEnd, std::fmod(headAngle, 360.f));
+    neckBand.follow(neckCurve, bodyPosition + kNeckTuck, headPosition + headEnd);
+
     head.sprite.setPosition(headPosition);
     crosshair.sprite.setPosition(targetPosition);
 

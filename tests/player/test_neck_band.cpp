@@ -36,7 +36,7 @@ TEST(NeckBand, RunsOnPastItsRootAndFadesOutAtTheTuckPoint) {
 
     NeckBand band;
     band.setPicture(&picture);
-    band.follow(straightNeck(), kTuckPoint);
+    band.follow(straightNeck(), kTuckPoint, straightNeck().back());
     target.clear(sf::Color::Transparent);
     target.draw(band);
     target.display();
@@ -60,30 +60,34 @@ TEST(NeckBand, RunsOnPastItsRootAndFadesOutAtTheTuckPoint) {
     }
 }
 
-TEST(NeckBand, ItsLookNumberChangesWithTheCurveTheTuckOrThePictureAndOnlyThen) {
+TEST(NeckBand, ItsLookNumberChangesWithTheCurveItsEndsOrThePictureAndOnlyThen) {
+    struct Ends {
+        sf::Vector2f tuck, head;
+    };
     sf::Texture picture;
     NeckBand band;
     NeckBand::Curve curve = straightNeck();
-    band.follow(curve, kTuckPoint);
+    Ends ends{kTuckPoint, curve.back()};
+    band.follow(curve, ends.tuck, ends.head);
     std::uint64_t last = band.look();
 
     const struct {
         const char* what;
         bool changes;
-        void (*change)(NeckBand::Curve&, sf::Vector2f&, NeckBand&, const sf::Texture&);
+        void (*change)(NeckBand::Curve&, Ends&, NeckBand&, const sf::Texture&);
     } steps[] = {
-        {"the same neck again", false, [](NeckBand::Curve&, sf::Vector2f&, NeckBand&, const sf::Texture&) {}},
-        {"one point moved", true, [](NeckBand::Curve& c, sf::Vector2f&, NeckBand&, const sf::Texture&) { c[20].x += 0.5f; }},
-        {"the tuck point moved", true, [](NeckBand::Curve&, sf::Vector2f& t, NeckBand&, const sf::Texture&) { t.y += 1.f; }},
+        {"the same neck again", false, [](NeckBand::Curve&, Ends&, NeckBand&, const sf::Texture&) {}},
+        {"one point moved", true, [](NeckBand::Curve& c, Ends&, NeckBand&, const sf::Texture&) { c[20].x += 0.5f; }},
+        {"the tuck point moved", true, [](NeckBand::Curve&, Ends& e, NeckBand&, const sf::Texture&) { e.tuck.y += 1.f; }},
+        {"the head end moved", true, [](NeckBand::Curve&, Ends& e, NeckBand&, const sf::Texture&) { e.head.x += 1.f; }},
         {"another picture", true,
-         [](NeckBand::Curve&, sf::Vector2f&, NeckBand& b, const sf::Texture& p) { b.setPicture(&p); }},
+         [](NeckBand::Curve&, Ends&, NeckBand& b, const sf::Texture& p) { b.setPicture(&p); }},
         {"the same picture again", false,
-         [](NeckBand::Curve&, sf::Vector2f&, NeckBand& b, const sf::Texture& p) { b.setPicture(&p); }},
+         [](NeckBand::Curve&, Ends&, NeckBand& b, const sf::Texture& p) { b.setPicture(&p); }},
     };
-    sf::Vector2f tuck = kTuckPoint;
     for (const auto& step : steps) {
-        step.change(curve, tuck, band, picture);
-        band.follow(curve, tuck);
+        step.change(curve, ends, band, picture);
+        band.follow(curve, ends.tuck, ends.head);
         EXPECT_EQ(band.look() != last, step.changes) << step.what;
         last = band.look();
     }

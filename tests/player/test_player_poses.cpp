@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,25 +43,31 @@ sf::Image renderNeck(PoseStudio& studio, const PlayerBird& bird) {
 
 // Walks the line through the body, the ten segments and the head, and at
 // every segment across the neck: a neck of beads shows gaps or dark rims on
-// the line, a neck without outline ends without a dark rim.
-void expectOneOutlinedNeck(const sf::Image& neck, const PlayerBird& bird, const std::string& pose) {
+// the line, a neck without outline ends without a dark rim. What the head
+// covers (`head`: the head alone) the player does not see; from the last
+// segment the neck bends into the back of the head, so only gaps count there.
+void expectOneOutlinedNeck(const sf::Image& neck, const sf::Image& head, const PlayerBird& bird,
+                           const std::string& pose) {
     std::vector<sf::Vector2f> line{bird.bodyPosition};
     for (const NeckSegment& segment : bird.neckSegments) line.push_back(segment.entity.getPosition());
     line.push_back(bird.headPosition);
     const sf::Vector2f size(neck.getSize());
     auto inside = [&](sf::Vector2f p) { return p.x >= 0 && p.y >= 0 && p.x < size.x && p.y < size.y; };
+    auto underHead = [&](sf::Vector2f p) {
+        return head.getPixel(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y)).a == 255;
+    };
     int holes = 0, darkOnLine = 0;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         const sf::Vector2f step = line[i + 1] - line[i];
         const int steps = static_cast<int>(vectorLength(step)) + 1;
         for (int k = 0; k < steps; ++k) {
             const sf::Vector2f p = line[i] + step * (static_cast<float>(k) / steps);
-            // the very ends lie under the body and the head
-            const bool end = vectorLength(p - line.front()) < 2.f || vectorLength(p - line.back()) < 2.f;
-            if (end || !inside(p)) continue;
+            // the very root lies under the body
+            if (vectorLength(p - line.front()) < 2.f || !inside(p) || underHead(p)) continue;
             const sf::Color c = neck.getPixel(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y));
             holes += c.a < 255;
-            darkOnLine += lightness(c) < 150;
+            // the last stretch bends into the back of the head, off the straight line
+            darkOnLine += i + 2 < line.size() && lightness(c) < 150;
         }
     }
     EXPECT_EQ(holes, 0) << pose << ": the neck has gaps between body and head";
@@ -71,6 +78,7 @@ void expectOneOutlinedNeck(const sf::Image& neck, const PlayerBird& bird, const 
         const float length = vectorLength(along);
         if (length < 1.f) continue;
         const sf::Vector2f across{along.y / length, -along.x / length};
+        if (!inside(line[i]) || underHead(line[i])) continue;
         for (float side : {1.f, -1.f}) {
             float edge = 0.f;
             for (float d = 0.f; d < 40.f && edge == 0.f; d += 0.5f) {
@@ -84,6 +92,49 @@ void expectOneOutlinedNeck(const sf::Image& neck, const PlayerBird& bird, const 
             EXPECT_GE(edge, 8.f) << pose << ": the neck is thinner than its segments at " << i - 1;
         }
     }
+}
+
+// Where the neck meets the head and the body, as the player sees it: the
+// neck's middle line goes under the head behind the beak, not into the pouch;
+// near the root, the neck does not stand out of the body behind and above the
+// root, as a blunt stump did on a tight downward bend.
+void expectNeckMeetsHeadAndBodyCleanly(const sf::Image& neck, const sf::Image& head, const sf::Image& body,
+                                       const PlayerBird& bird, const std::string& pose) {
+    // In the head picture the beak hinges at x 100; a neck meeting the head
+    // just behind it plugs into the pouch's root.
+    constexpr float kBehindTheBeak = 108.f;
+    const auto& middle = bird.neckBand.middleLine();
+    const sf::Vector2u size = head.getSize();
+    auto underHead = [&](sf::Vector2f p) {
+        return p.x >= 0 && p.y >= 0 && p.x < size.x && p.y < size.y &&
+               head.getPixel(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y)).a == 255;
+    };
+    // the point where the middle line last goes under the head
+    std::optional<sf::Vector2f> entry;
+    for (std::size_t i = NeckBand::TuckPoints + 1; i < middle.size(); ++i)
+        if (underHead(middle[i]) && !underHead(middle[i - 1])) entry = middle[i];
+    if (entry) {
+        EXPECT_GE(bird.head.sprite.getInverseTransform().transformPoint(*entry).x, kBehindTheBeak)
+            << pose << ": the neck goes under the head at the beak, into the pouch";
+    }
+
+    constexpr float kNearRoot = 16.f, kBehindRoot = 5.f;
+    // A sliver along the body's outline is no stump; a stump was over 40 pixels.
+    constexpr int kStumpPixels = 20;
+    const sf::Vector2f root = bird.neckCurve.front();
+    const sf::Vector2f first = bird.neckCurve[1] - root;
+    const sf::Vector2f forwards = first / vectorLength(first);
+    int stump = 0;
+    for (unsigned y = 0; y < neck.getSize().y; ++y)
+        for (unsigned x = 0; x < neck.getSize().x; ++x) {
+            const sf::Vector2f fromRoot = sf::Vector2f(static_cast<float>(x), static_cast<float>(y)) - root;
+            // behind the root and above it, where the body's back rises
+            if (vectorLength(fromRoot) < kNearRoot && fromRoot.x * forwards.x + fromRoot.y * forwards.y < -kBehindRoot &&
+                fromRoot.y < 0.f &&
+                neck.getPixel(x, y).a >= 128 && body.getPixel(x, y).a < 128 && head.getPixel(x, y).a < 255)
+                ++stump;
+        }
+    EXPECT_LE(stump, kStumpPixels) << pose << ": the neck's root stands out of the body";
 }
 
 TEST(PlayerBirdPoses, RestPullsAndStrikesShowOneOutlinedNeckWithTheCatchBoxOnTheBeak) {
@@ -105,6 +156,10 @@ TEST(PlayerBirdPoses, RestPullsAndStrikesShowOneOutlinedNeckWithTheCatchBoxOnThe
         {"strike_high_mid", {150, 80}, 9, false},  {"strike_high_end", {150, 80}, 18, false},
         {"strike_left", {120, 60}, 12, false},     {"strike_down", {40, -120}, 14, false},
         {"carry_strike_mid", {250, 100}, 9, true}, {"carry_strike_end", {250, 100}, 18, true},
+        // the beak pointing down at the body: the neck meets the back of the skull
+        {"aim_beak_down", {-40, -300}, -1, false},
+        // a tight downward bend at the root, striking and coming back
+        {"return_low", {40, -120}, 22, false},
     };
     for (const auto& pose : poses) {
         studio.pointer.left = false;
@@ -129,7 +184,9 @@ TEST(PlayerBirdPoses, RestPullsAndStrikesShowOneOutlinedNeckWithTheCatchBoxOnThe
         EXPECT_GT(alphaAt(head, bird.headPosition), 0) << pose.name << ": the pivot is inside the head";
         const sf::Image neck = studio.renderParts({&bird.neckSegments.front().entity, &bird.body});
         EXPECT_GT(alphaAt(neck, bird.bodyPosition), 0) << pose.name << ": the neck leaves the body";
-        expectOneOutlinedNeck(renderNeck(studio, bird), bird, pose.name);
+        const sf::Image band = renderNeck(studio, bird);
+        expectOneOutlinedNeck(band, head, bird, pose.name);
+        expectNeckMeetsHeadAndBodyCleanly(band, head, studio.renderParts({&bird.body}), bird, pose.name);
     }
 }
 
