@@ -10,17 +10,13 @@ cracks are bold.
 import math
 import random
 
+import pelikorn      # the family's own chick, so the hatchling matches the nest's young
 from style import sheet, OUTLINE_THICK, f
-from world import C, pts, stroke, egg_defs, whole_egg
-
-try:    # the family's own chick, so the hatchling matches the nest's young
-    import pelikorn
-    FAMILY = hasattr(pelikorn, "chick") and hasattr(pelikorn, "defs")
-except ImportError:
-    FAMILY = False
+from world import C, EGG_WIDTH_SHARE, pts, stroke, egg_defs, whole_egg
 
 S = 256
-CX, CY, EW, EH = 128, 138, 172, 220
+CX, CY, EH = 128, 138, 220
+EW = EH * EGG_WIDTH_SHARE
 TOP, BOT = CY - EH / 2, CY + EH / 2
 CRACK_Y = CY - 18
 
@@ -59,27 +55,6 @@ def inside_gap(y0, y1):
             f'L{f(CX + EW / 2 - 6)},{f(y1)} L{f(CX - EW / 2 + 6)},{f(y1)}Z" fill="{C["inside"]}"/>')
 
 
-def chick_head(x, y, scale=1.0, tilt=0, beak_open=True):
-    """The hatchling's head: cream fluff, big orange beak pointing left, as the family has."""
-    s = scale
-    fluff = "".join(f'<path d="M{f(x + dx * s)},{f(y - 52 * s)} q{f(4 * s)},{f(-20 * s)} {f(12 * s)},{f(-22 * s)}" '
-                    f'fill="none" {stroke(6 * s)}/>' for dx in (-12, 2))
-    fluff_fill = "".join(f'<path d="M{f(x + dx * s)},{f(y - 52 * s)} q{f(4 * s)},{f(-20 * s)} {f(12 * s)},{f(-22 * s)}" '
-                         f'fill="none" stroke="{C["bird"]}" stroke-width="{f(2 * s)}" stroke-linecap="round"/>'
-                         for dx in (-12, 2))
-    head = (f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(54 * s)}" fill="url(#chickG)" {stroke(OUTLINE_THICK)}/>')
-    lower = (f'<path d="M{f(x - 22 * s)},{f(y + 14 * s)} Q{f(x - 70 * s)},{f(y + 40 * s)} {f(x - 92 * s)},{f(y + 26 * s)} '
-             f'Q{f(x - 60 * s)},{f(y + 20 * s)} {f(x - 24 * s)},{f(y + 2 * s)}Z" fill="{C["beak_dark"]}" {stroke(6)}/>')
-    upper = (f'<path d="M{f(x - 28 * s)},{f(y - 10 * s)} Q{f(x - 80 * s)},{f(y - 8 * s)} {f(x - 100 * s)},{f(y + 16 * s)} '
-             f'Q{f(x - 60 * s)},{f(y + (10 if beak_open else 24) * s)} {f(x - 16 * s)},{f(y + 14 * s)}Z" '
-             f'fill="{C["beak"]}" {stroke(6)}/>')
-    eye = (f'<circle cx="{f(x + 4 * s)}" cy="{f(y - 14 * s)}" r="{f(11 * s)}" fill="{C["eye"]}"/>'
-           f'<circle cx="{f(x)}" cy="{f(y - 18 * s)}" r="{f(4 * s)}" fill="#ffffff"/>')
-    cheek = f'<ellipse cx="{f(x + 22 * s)}" cy="{f(y + 10 * s)}" rx="{f(10 * s)}" ry="{f(6 * s)}" fill="{C["crest"]}" opacity="0.5"/>'
-    return (f'<g transform="rotate({f(tilt)} {f(x)} {f(y + 40 * s)})">{fluff}{fluff_fill}{head}'
-            f'{lower if beak_open else ""}{upper}{eye}{cheek}</g>')
-
-
 def shard(x, y, r, rot, seed):
     rnd = random.Random(seed)
     p = [(x + math.cos(a) * r * rnd.uniform(0.6, 1.1), y + math.sin(a) * r * rnd.uniform(0.6, 1.1))
@@ -90,11 +65,9 @@ def shard(x, y, r, rot, seed):
 def main():
     above = ZIG + [(CX + EW, TOP - 40), (CX - EW, TOP - 40)]
     below = ZIG + [(CX + EW, BOT + 40), (CX - EW, BOT + 40)]
-    defs = ((pelikorn.defs() if FAMILY else "") + egg_defs()
+    defs = (pelikorn.defs() + egg_defs()
             + f'<clipPath id="top"><polygon points="{pts(above)}"/></clipPath>'
             + f'<clipPath id="bottom"><polygon points="{pts(below)}"/></clipPath>'
-            + f'<radialGradient id="chickG" cx="0.35" cy="0.3" r="0.8"><stop offset="0" stop-color="#ffffff"/>'
-            f'<stop offset="0.6" stop-color="{C["bird"]}"/><stop offset="1" stop-color="{C["bird_shade"]}"/></radialGradient>'
             + f'<radialGradient id="hollowG" cx="0.5" cy="0.4" r="0.6"><stop offset="0" stop-color="#6b4a2c"/>'
             f'<stop offset="1" stop-color="#9a7040"/></radialGradient>')
     egg = whole_egg(CX, CY, EW, EH)
@@ -110,23 +83,14 @@ def main():
     frames.append(wobble(-3, egg_part("bottom") + inside_gap(CRACK_Y - 8, CRACK_Y + 8)
                          + egg_part("top", 4, -10, 6)))
     # 5: the beak pokes out under the lifted cap
-    if FAMILY:
-        peek = f'<g transform="translate(14 24) scale(0.85)">{pelikorn.chick("rest")}</g>'
-        frames.append(egg_part("bottom") + f'<g clip-path="url(#peek)">{peek}</g>'
-                      + egg_part("top", -8, -22, -14))
-    else:
-        frames.append(egg_part("bottom") + f'<g clip-path="url(#peek)">{chick_head(CX + 10, CRACK_Y + 6, 0.8, 0)}</g>'
-                      + egg_part("top", 8, -20, 14))
+    peek = f'<g transform="translate(14 24) scale(0.85)">{pelikorn.chick("rest")}</g>'
+    frames.append(egg_part("bottom") + f'<g clip-path="url(#peek)">{peek}</g>'
+                  + egg_part("top", -8, -22, -14))
     defs += (f'<clipPath id="peek"><rect x="0" y="{f(CRACK_Y - 60)}" width="{S}" height="76"/></clipPath>')
-    # 6: the chick is out: head up, cap on its head, bottom shell round its body
-    body = (f'<ellipse cx="{CX + 8}" cy="{f(CRACK_Y + 40)}" rx="70" ry="56" fill="url(#chickG)" {stroke(OUTLINE_THICK)}/>')
-    if FAMILY:
-        # the chick cell is 254 wide, the chick facing right (towards the pond)
-        out = f'<g transform="translate(22 -12) scale(0.85)">{pelikorn.chick("beg")}</g>'
-        frames.append(out + egg_part("top", -66, -44, -40, 0.5) + egg_part("bottom"))
-    else:
-        frames.append(body + chick_head(CX + 16, CRACK_Y - 36, 0.95, -6)
-                      + egg_part("top", 78, -62, 38, 0.55) + egg_part("bottom"))
+    # 6: the chick is out, the cap on its head, the bottom shell round its body;
+    # the chick cell is 254 wide, the chick facing right (towards the pond)
+    out = f'<g transform="translate(22 -12) scale(0.85)">{pelikorn.chick("beg")}</g>'
+    frames.append(out + egg_part("top", -66, -44, -40, 0.5) + egg_part("bottom"))
     # 7: the empty hatch spot: a little straw hollow
     straw = []
     rnd = random.Random(8)

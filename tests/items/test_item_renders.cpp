@@ -128,4 +128,33 @@ TEST(ItemRenders, FloatingAtDepthInTheBeakAndInFlight) {
     ASSERT_TRUE(with.saveToFile((folder / "items_thrown.png").string()));
 }
 
+// Items floating right by the bird: behind it, in the far water, where its
+// back hides their lower part, and in front of it, over its chest and legs.
+// Each must read as floating in the water, not as lying on the bird.
+TEST(ItemRenders, FloatingInFrontOfAndBehindTheBird) {
+    ItemStudio studio;
+    if (!studio.game->items().sheet.usable()) GTEST_SKIP() << "needs Item_sheet.png";
+    const std::filesystem::path folder = renderFolder("ORVANE_ITEM_RENDERS", "/tmp/orvane-items");
+    const struct {
+        int kind;
+        sf::Vector2f at;
+        bool inFront;
+    } placed[] = {{0, {1040, 494}, false}, {3, {1130, 500}, false}, {4, {960, 655}, true}, {0, {1085, 668}, true}};
+    for (const auto& p : placed) studio.add(p.kind, p.at, ItemState::Appearing).timer = 1.f;
+    studio.steps(2);
+    const sf::Image with = studio.render();
+    ASSERT_TRUE(with.saveToFile((folder / "items_by_the_bird.png").string()));
+    const sf::Image without = studio.renderWithoutItems();
+    // Behind the bird, an item's lower part is hidden and its top peeks over the back.
+    const sf::Vector2f below{0, 12}, above{0, -14};
+    for (const auto& p : placed) {
+        if (p.inFront) {
+            EXPECT_GT(studio.itemShare(with, without, p.at, 10), 0.5f) << "kind " << p.kind << " shows in front";
+        } else {
+            EXPECT_LT(studio.itemShare(with, without, p.at + below, 4), 0.1f) << "kind " << p.kind << " hides behind";
+            EXPECT_GT(studio.itemShare(with, without, p.at + above, 4), 0.5f) << "kind " << p.kind << " peeks over";
+        }
+    }
+}
+
 }  // namespace

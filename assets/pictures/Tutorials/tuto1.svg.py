@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: CC-BY-4.0
 """How to play, page 1: press, drag and let go; the head strikes the other way."""
 from style import PALETTE as P
+
+# The aiming arrow as the game tints it: green at no pull, red at the longest.
+ARROW_SHORT, ARROW_HALF, ARROW_LONGEST = "#2fcf3a", "#8c8a1e", "#e8352b"
 from ui import (Doc, tutorial_page, neck_and_head, body_blob, hand, curved_arrow, small_label)
 
 
@@ -20,6 +23,14 @@ def art(d, x, y, w, h):
     out.append(small_label(d, x + 150, y + 245, "1  press"))
     out.append(small_label(d, x + 320, y + 60, "2  drag"))
     out.append(small_label(d, x + 200, y + 410, "3  let go: strike!"))
+    # the aiming arrow's colour: green for a short pull, red for the longest
+    colours = d.lin([(0, ARROW_SHORT), (0.5, ARROW_HALF), (1, ARROW_LONGEST)], 0, 0, 1, 0)
+    ax, ay, aw = x + 350, y + 436, 210
+    out.append(f'<path d="M{ax},{ay - 9} L{ax + aw - 30},{ay - 9} L{ax + aw - 30},{ay - 20} L{ax + aw},{ay} '
+               f'L{ax + aw - 30},{ay + 20} L{ax + aw - 30},{ay + 9} L{ax},{ay + 9} Z" fill="{colours}" '
+               f'stroke="{P["outline"]}" stroke-width="4" stroke-linejoin="round"/>')
+    out.append(small_label(d, ax + 36, ay + 42, "short", 20))
+    out.append(small_label(d, ax + aw - 44, ay + 42, "longest", 20))
     return "".join(out)
 
 
@@ -28,6 +39,6 @@ tutorial_page(d, 1, "Pull back and let go", [
     "Press anywhere on the screen.",
     "Drag: the bird's head pulls back like a slingshot.",
     "Let go: the head strikes the other way!",
-    "The longer the pull, the farther the strike.",
+    "The arrow turns from green to red as you pull: red is the longest pull and the farthest strike.",
 ], art)
 d.print()

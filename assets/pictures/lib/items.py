@@ -50,7 +50,10 @@ DEFS = (sh("fishG", FISH_LIGHT, FISH, FISH_DARK)
           f'<feMorphology in="SourceAlpha" operator="dilate" radius="{RIM}" result="fat"/>'
           f'<feFlood flood-color="#ffffff" result="white"/>'
           f'<feComposite in="white" in2="fat" operator="in" result="rim"/>'
-          f'<feMerge><feMergeNode in="rim"/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
+          f'<feMerge><feMergeNode in="rim"/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
+        # the item's silhouette in white, for masks
+        + '<filter id="itemWhite" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
+          '<feColorMatrix type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0"/></filter>')
 
 
 def eye(x, y, r):
@@ -203,15 +206,36 @@ def solid(markup):
     return f'<g filter="url(#itemRim)">{markup}</g>'
 
 
-def ripple(r, opacity):
-    return (f'<ellipse cx="128" cy="196" rx="{f(r)}" ry="{f(r * 0.24)}" fill="none" stroke="#ffffff" '
-            f'stroke-width="7" opacity="{opacity}"/>')
+# A floating item lies in the water up to WATERLINE (frame pixels): below it
+# the item shows through the water, hazy and bluish, and a ripple ring runs
+# round it there, its far half behind the item, its near half in front. So it
+# reads as floating, also in front of the bird or peeking over its back.
+WATERLINE = 152
+UNDERWATER = "#c4ecfa"
+UNDERWATER_OPACITY = 0.5
+RING_FLATNESS = 0.24
+
+
+def ripple_half(r, near, opacity=0.7):
+    """The near (lower) or far (upper) half of a ripple ring at the waterline."""
+    ry = r * RING_FLATNESS
+    sweep = 0 if near else 1
+    return (f'<path d="M{f(128 - r)},{WATERLINE} A{f(r)},{f(ry)} 0 0 {sweep} {f(128 + r)},{WATERLINE}" '
+            f'fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round" opacity="{opacity}"/>')
 
 
 def floating_frame(kind, which):
     arg, dy, rot, ring = FLOATING[kind][which]
-    return (ripple(ring, 0.55)
-            + solid(f'<g transform="translate(128 {f(124 + dy)}) rotate({f(rot)})">{draw(kind, arg)}</g>'))
+    item = f'<g transform="translate(128 {f(124 + dy)}) rotate({f(rot)})">{draw(kind, arg)}</g>'
+    mask = f"underwater{kind}_{which}"
+    return (ripple_half(ring, near=False)
+            + solid(item)
+            + f'<mask id="{mask}" maskUnits="userSpaceOnUse" x="0" y="0" width="{S}" height="{S}">'
+              f'<g filter="url(#itemWhite)">{item}</g></mask>'
+            + f'<g mask="url(#{mask})"><rect x="0" y="{WATERLINE}" width="{S}" height="{S - WATERLINE}" '
+              f'fill="{UNDERWATER}" opacity="{UNDERWATER_OPACITY}"/>'
+              f'<path d="M0,{WATERLINE} H{S}" stroke="#ffffff" stroke-width="5" opacity="0.8"/></g>'
+            + ripple_half(ring, near=True))
 
 
 def held_frame(kind):

@@ -21,6 +21,7 @@ import os
 from PIL import ImageFont
 
 import pelikorn as family
+import world
 from style import (PALETTE as P, OUTLINE, OUTLINE_THIN, FONT_BOLD, f, svg, frame,
                    text as _text)
 
@@ -330,19 +331,10 @@ def star(cx, cy, r, fill=None, stroke=True, points=5, inner=0.48):
     return f'<polygon points="{" ".join(pts)}" fill="{fill}"{st}/>'
 
 
-def egg(d, cx, cy, s, stroke=OUTLINE_THIN, spots=True):
-    """An egg about s high."""
-    w, h = s * 0.38, s * 0.5
-    dp = (f"M{f(cx)},{f(cy - h)} C{f(cx + w * 1.05)},{f(cy - h)} {f(cx + w * 1.1)},{f(cy + h * 0.35)} "
-          f"{f(cx)},{f(cy + h)} C{f(cx - w * 1.1)},{f(cy + h * 0.35)} {f(cx - w * 1.05)},{f(cy - h)} "
-          f"{f(cx)},{f(cy - h)} Z")
-    fill = d.rad([(0, "#ffffff"), (0.55, "#f4efe2"), (1, "#d8ccb3")], 0.38, 0.3, 0.75)
-    out = path(dp, fill=fill, stroke=P["outline"], width=stroke)
-    if spots:
-        for dx, dy, rr in ((0.3, 0.1, 0.06), (-0.2, 0.35, 0.05), (0.1, 0.5, 0.045), (-0.35, -0.1, 0.04)):
-            out += (f'<circle cx="{f(cx + dx * w)}" cy="{f(cy + dy * h)}" r="{f(rr * s)}" '
-                    f'fill="{P["crest"]}" opacity="0.55"/>')
-    return out
+def egg(d, cx, cy, s, stroke=OUTLINE_THIN):
+    """An egg about s high, standing on its round end: the game's own egg."""
+    d.raw_def("eggG", world.egg_defs())
+    return world.whole_egg(cx, cy, s * world.EGG_WIDTH_SHARE, s, width=stroke)
 
 
 def nest(d, cx, cy, w, eggs=0, chicks=0):
@@ -623,7 +615,7 @@ def pond_scene(d, dusk=False, bird=True):
     out.append(nest(d, 110, 540, 200, eggs=0 if dusk else 3))
     if bird:
         out.append(pelikorn(d, 1075, 560, 100,
-                            neck=[(-70, -120), (-120, -170), (-60, -240), (-110, -300)]))
+                            neck=[(-70, -120), (-120, -170), (-40, -240), (-56, -300)]))
         # rings on the water round the legs
         out.append(f'<ellipse cx="1080" cy="574" rx="120" ry="16" fill="none" stroke="#ffffff" '
                    f'stroke-width="5" opacity="0.7"/>'

@@ -87,6 +87,8 @@ def smooth_open(points):
 
 # ---------------------------------------------------------------- eggs
 
+EGG_WIDTH_SHARE = 172 / 220     # an egg's width for its height
+
 def egg_shape(cx, cy, w, h):
     """An egg outline path: narrower at the top."""
     rx, ry = w / 2, h / 2
@@ -164,7 +166,9 @@ def cloud(width, height, seed, puffs):
 
 def point_badge(kind):
     """A 200 x 100 pill behind a white score number (wide enough for "-1000"):
-    green with a gold rim and sparkles for plus, red with a crack for minus."""
+    green with a gold rim, a sparkle and a white plus sign in its left end, so
+    that a gain reads "+100" as a loss reads "-100"; red with a crack for minus
+    (the number carries its own minus)."""
     from style import svg
     w, h = 200, 100
     good = kind == "plus"
@@ -180,9 +184,15 @@ def point_badge(kind):
             f'stroke="{rim}" stroke-width="4" opacity="0.9"/>',
             f'<path d="M34,22 Q{w / 2},10 {w - 34},22" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.45"/>']
     if good:
-        for x, y, r in ((w - 16, 12, 9), (14, h - 18, 7)):
-            body.append(f'<path d="M{x},{y - r} Q{x},{y} {x + r},{y} Q{x},{y} {x},{y + r} Q{x},{y} {x - r},{y} '
-                        f'Q{x},{y} {x},{y - r}Z" fill="{C["gold"]}" stroke="{OL}" stroke-width="2.5"/>')
+        x, y, r = w - 16, 12, 9
+        body.append(f'<path d="M{x},{y - r} Q{x},{y} {x + r},{y} Q{x},{y} {x},{y + r} Q{x},{y} {x - r},{y} '
+                    f'Q{x},{y} {x},{y - r}Z" fill="{C["gold"]}" stroke="{OL}" stroke-width="2.5"/>')
+        # the plus, as bold as the number's strokes, left of a three-digit number
+        px, py, arm, half = 27, h / 2, 12, 4
+        plus = (f"M{px - half},{py - arm} h{2 * half} v{arm - half} h{arm - half} v{2 * half} h{half - arm} "
+                f"v{arm - half} h{-2 * half} v{half - arm} h{half - arm} v{-2 * half} h{arm - half} Z")
+        body.append(f'<path d="{plus}" fill="#ffffff" stroke="{C["good_dark"]}" stroke-width="3" '
+                    f'stroke-linejoin="round" paint-order="stroke"/>')
     else:
         body.append(f'<polyline points="{w - 30},8 {w - 36},20 {w - 28},28" fill="none" stroke="{C["bad_dark"]}" '
                     f'stroke-width="3.5" stroke-linecap="round"/>')
