@@ -5,7 +5,7 @@ board keeps to the right of it.
 It must read in the 640 x 360 window too, where it shows at half size: no
 text is smaller than TEXT_LEAST (12 pixels there), and small lines are dark."""
 from style import PALETTE as P
-from ui import Doc, soft_background, hatchling, pelikorn_head
+from ui import Doc, soft_background, hatchling
 
 d = Doc(1280, 720)
 d.add(soft_background(d))

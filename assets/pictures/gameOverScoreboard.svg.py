@@ -3,13 +3,14 @@
 from x 500 at y 350, 400 and 450 (score, adult pelikorns, years). The board
 hugs those lines, its title just above them, so it shows no empty top."""
 from style import PALETTE as P, f
-from ui import Doc, star, hatchling
+from ui import Doc, star, hatchling, GAME_OVER_BOARD_SIZE, GAME_OVER_BOARD_INSET
 
-W, H = 460, 330
+W, H = GAME_OVER_BOARD_SIZE
 X0, Y0 = 640 - W / 2, 360 - H / 2
 d = Doc(W, H)
 BOARD_TOP, BOARD_BOTTOM = 302, 505      # in the view
-d.add(d.board(10, BOARD_TOP - Y0, W - 20, BOARD_BOTTOM - BOARD_TOP, title="Your colony", title_size=36))
+d.add(d.board(GAME_OVER_BOARD_INSET, BOARD_TOP - Y0, W - 2 * GAME_OVER_BOARD_INSET, BOARD_BOTTOM - BOARD_TOP,
+              title="Your colony", title_size=36))
 ix = 470 - X0
 # one icon in front of each line (line tops 350 / 400 / 450, so centres ~ +16)
 d.add(star(ix, 366 - Y0, 17))

@@ -205,6 +205,25 @@ TEST(AssetFiles, TheFeathersLightPartsAreWhiteOrCoolGrey) {
     EXPECT_LE(b - r, 24.0) << "grey, not blue: " << r << " " << g << " " << b;
 }
 
+// The score number is drawn white over the middle of its badge; a gain's badge
+// shows a white plus in its left end so the mark reads "+100", as a loss's
+// number carries its own minus.
+TEST(AssetFiles, TheGainBadgeCarriesAPlusAndTheLossBadgeNone) {
+    const auto whiteInLeftEnd = [](const char* name) {
+        sf::Image image;
+        EXPECT_TRUE(image.loadFromFile(assetPath(name))) << name;
+        int white = 0;
+        for (unsigned y = 0; y < image.getSize().y; ++y)
+            for (unsigned x = 0; x < image.getSize().x / 5; ++x) {
+                const sf::Color c = image.getPixel(x, y);
+                white += c.a == 255 && c.r >= 245 && c.g >= 245 && c.b >= 245;
+            }
+        return white;
+    };
+    EXPECT_GT(whiteInLeftEnd(assets::PlusPoint), 150) << "the gain badge shows a plus";
+    EXPECT_LT(whiteInLeftEnd(assets::MinusPoint), 20) << "the loss badge shows no sign of its own";
+}
+
 // A soft highlight counts: a quarter opaque is plainly visible.
 constexpr sf::Uint8 kVisibleAlpha = 64;
 

@@ -4,7 +4,7 @@
 The labels are printed on the pause board, so the normal cell is empty (it is
 shown over every row); the lit cell is a soft golden bar, the pressed one a
 stronger bar with a dark rim."""
-from style import PALETTE as P, frame, f
+from style import PALETTE as P, frame
 from ui import Doc
 
 W, H = 260, 28

@@ -50,9 +50,9 @@ OUTLINE_THICK = 8    # big shapes drawn at scale 0.25..0.5 (birds, nest, items)
 OUTLINE = 5          # shapes drawn near 1:1 (buttons, boards, signs)
 OUTLINE_THIN = 3     # small details
 
-# Fonts (the build's fontconfig sees only these two families).
-FONT_BOLD = "Lato"          # weight 900: the game's bold font
-FONT_REGULAR = "Liberation Sans"
+# The pictures' text is set in the game's bold font (the build's fontconfig
+# sees only the game's two fonts).
+FONT_BOLD = "Lato"          # weight 900
 
 
 def f(v, places=2):

@@ -22,7 +22,7 @@ from PIL import ImageFont
 
 import pelikorn as family
 import world
-from style import (PALETTE as P, OUTLINE, OUTLINE_THIN, FONT_BOLD, f, svg, frame,
+from style import (PALETTE as P, OUTLINE, OUTLINE_THIN, f, svg, frame,
                    text as _text)
 
 # The asset build names the bold font's file here: text is measured in the
@@ -406,9 +406,24 @@ def pelikorn_head(d, cx, cy, s, angle=0, holding=None, mood="rest"):
     markup = family.head(mood)
     d.raw_def("pk_family_defs", family.defs())
     return (f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(angle)}) '
-            f'scale({f(s / 100 * 1.15)}) translate(-120,-70)">' + markup
-            + (f'<g transform="translate(120,70) scale({f(1 / 1.15)})">{holding}</g>' if holding else "")
+            f'scale({f(s / 100 * HEAD_SCALE)}) translate({-family.HEAD_PIVOT[0]},{-family.HEAD_PIVOT[1]})">'
+            + markup
+            + (f'<g transform="translate({family.HEAD_PIVOT[0]},{family.HEAD_PIVOT[1]}) '
+               f'scale({f(1 / HEAD_SCALE)})">{holding}</g>' if holding else "")
             + "</g>")
+
+
+# The head picture's beak tip, and the head's scale in pelikorn_head().
+BEAK_TIP = (5, 110)
+HEAD_SCALE = 1.15
+
+
+def pelikorn_beak_tip(x, y, s, neck):
+    """Where pelikorn(d, x, y, s, neck) draws the tip of the beak."""
+    k = s / 100
+    hx, hy = x + neck[3][0] * k, y + neck[3][1] * k
+    return (hx + (BEAK_TIP[0] - family.HEAD_PIVOT[0]) * HEAD_SCALE * k,
+            hy + (BEAK_TIP[1] - family.HEAD_PIVOT[1]) * HEAD_SCALE * k)
 
 
 def pelikorn(d, x, y, s, neck=None):
@@ -562,6 +577,14 @@ def lily(d, cx, cy, s, flower=False):
     return out
 
 
+# The big bird of the pond scene: where it stands, its scale and its neck.
+# Its beak's tip must stay clear of the game-over board.
+POND_BIRD = (1075, 560, 100, [(-70, -120), (-120, -170), (-40, -240), (-56, -300)])
+# The game-over board's picture, centred at (640, 360), and the board's inset in it.
+GAME_OVER_BOARD_SIZE = (460, 330)
+GAME_OVER_BOARD_INSET = 10
+
+
 def pond_scene(d, dusk=False, bird=True):
     """The whole 1280 x 720 pond: sky, far bank, trees, the pond and its nest bank."""
     W, H = 1280, 720
@@ -614,8 +637,7 @@ def pond_scene(d, dusk=False, bird=True):
     # the nest on its bank
     out.append(nest(d, 110, 540, 200, eggs=0 if dusk else 3))
     if bird:
-        out.append(pelikorn(d, 1075, 560, 100,
-                            neck=[(-70, -120), (-120, -170), (-40, -240), (-56, -300)]))
+        out.append(pelikorn(d, *POND_BIRD))
         # rings on the water round the legs
         out.append(f'<ellipse cx="1080" cy="574" rx="120" ry="16" fill="none" stroke="#ffffff" '
                    f'stroke-width="5" opacity="0.7"/>'
