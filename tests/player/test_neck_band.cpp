@@ -60,6 +60,25 @@ TEST(NeckBand, RunsOnPastItsRootAndFadesOutAtTheTuckPoint) {
     }
 }
 
+TEST(NeckBand, LiesOnItsCurveAndBendsToItsHeadEndOnlyPastTheBendShare) {
+    const NeckBand::Curve curve = straightNeck();
+    const sf::Vector2f headEnd = curve.back() + sf::Vector2f(12.f, -4.f);
+    NeckBand band;
+    band.follow(curve, kTuckPoint, headEnd);
+    const auto& middle = band.middleLine();
+    for (int i = 0; i < NeckBand::PointCount; ++i) {
+        const float share = static_cast<float>(i) / (NeckBand::PointCount - 1);
+        const sf::Vector2f onBand = middle[static_cast<std::size_t>(NeckBand::TuckPoints + i)];
+        const sf::Vector2f onCurve = curve[static_cast<std::size_t>(i)];
+        if (share <= NeckBand::HeadBendFrom) {
+            EXPECT_EQ(onBand, onCurve) << "point " << i << " lies on the curve";
+        } else {
+            EXPECT_NE(onBand, onCurve) << "point " << i << " bends towards the head end";
+        }
+    }
+    EXPECT_EQ(middle.back(), headEnd);
+}
+
 TEST(NeckBand, ItsLookNumberChangesWithTheCurveItsEndsOrThePictureAndOnlyThen) {
     struct Ends {
         sf::Vector2f tuck, head;
