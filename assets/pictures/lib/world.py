@@ -188,7 +188,7 @@ def point_badge(kind):
         body.append(f'<path d="M{x},{y - r} Q{x},{y} {x + r},{y} Q{x},{y} {x},{y + r} Q{x},{y} {x - r},{y} '
                     f'Q{x},{y} {x},{y - r}Z" fill="{C["gold"]}" stroke="{OL}" stroke-width="2.5"/>')
         # the plus, as bold as the number's strokes, left of a three-digit number
-        px, py, arm, half = 27, h / 2, 12, 4
+        px, py, arm, half = 29, h / 2, 16, 5
         plus = (f"M{px - half},{py - arm} h{2 * half} v{arm - half} h{arm - half} v{2 * half} h{half - arm} "
                 f"v{arm - half} h{-2 * half} v{half - arm} h{half - arm} v{-2 * half} h{arm - half} Z")
         body.append(f'<path d="{plus}" fill="#ffffff" stroke="{C["good_dark"]}" stroke-width="3" '
