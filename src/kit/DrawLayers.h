@@ -1,44 +1,48 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "kit/DrawQueue.h"
+#include "kit/HeldPictures.h"
+#include "kit/KeptFrame.h"
+#include "kit/LookSignatures.h"
+#include "kit/PixelRects.h"
+#include "kit/TargetTextures.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 struct SpriteEntity;
 struct TextEntity;
+class ContextHold;
+class PixelClip;
 
 // How flush() puts the queue on the target. Both give the same pixels.
 enum class DrawMode {
     Plain,  // every drawable drawn as it is, one after the other
-    Fast,   // the same order, spending fill only where a picture shows
+    Fast,   // only what changed since the last frame drawn again
 };
 
 // The frame's draw queue: objects push their entities, the frame loop draws
-// layer 0 up to 300, each in push order, and empties the layers. The lists
-// keep their capacity, so pushing stops allocating after the first frames.
+// layer 0 up to 300, each in push order, and empties the layers.
 //
 // The fast mode, built for a software renderer whose cost is the pixels it
-// fills: the run of drawables at the front of the queue that has not changed
-// since the previous frame is drawn once into a picture of the target's size
-// and copied 1:1 while it stays the same; a large picture is drawn only
-// inside the rectangle where its alpha is not zero, and a fully opaque one
-// without blending. A large picture that stays put further up the queue (the
-// ground, the water's veil) is drawn once into a picture of the target's
-// size with premultiplied alpha and composited 1:1 from it, its fully opaque
-// rows copied without blending. That rounds each colour once more, so its
-// pixels may differ from plain drawing by one step in a channel.
+// fills, keeps the last finished frame in a texture of the target's size.
+// Each flush reads every queued drawable's look and the target pixels it may
+// change, draws again only the rectangles where a drawable changed, appeared
+// or went (old place and new), each with every drawable that touches it, in
+// layer order and clipped to it, and copies the frame onto the target once.
+// A new size or view draws it all. Opaque pictures are drawn without
+// blending and large steady ones come from held textures (see
+// HeldPictures). Where textures cannot keep the frame (no alpha, too large)
+// it draws plainly.
 class DrawLayers {
 public:
-    static constexpr int LayerCount = 301;
+    static constexpr int LayerCount = DrawQueue::LayerCount;
 
     explicit DrawLayers(sf::RenderTarget& target);
     ~DrawLayers();
@@ -51,106 +55,83 @@ public:
     void push(const SpriteEntity& entity);
     void push(const TextEntity& entity);
     // Any other drawable, on the given layer; it must live until the flush.
+    // The fast mode cannot tell where it draws: a frame with one is drawn whole.
     void push(const sf::Drawable& drawable, int layer);
-    // The same, for a drawable whose owner numbers its look: the number
-    // changes whenever what it shows changes, so the fast mode may keep it.
-    void push(const sf::Drawable& drawable, int layer, std::uint64_t look);
+    // The same, for a drawable whose owner numbers its look and knows its
+    // bounds (view units): the number changes whenever what it shows
+    // changes, so the fast mode may keep it.
+    void push(const sf::Drawable& drawable, int layer, std::uint64_t look, const sf::FloatRect& bounds);
 
     void flush();
 
     void setMode(DrawMode mode);
     DrawMode mode() const { return drawMode; }
 
-    // For the test that proves the pixel comparison can fail: the fast mode
-    // then changes one pixel of every frame.
-    void setPerturbOnePixel(bool perturb) { perturbOnePixel = perturb; }
+    // Faults the tests build into the fast mode to prove the pixel
+    // comparison catches them.
+    enum class Fault {
+        None,
+        ForgetOldPixels,  // a changed drawable's old place is not drawn again
+        NoFilterPadding,  // places are taken without smoothing's margin
+        SkipLayer,        // one layer is left out where a part is drawn again
+        PerturbOnePixel,  // one pixel of every frame is inverted
+    };
+    void injectFault(Fault fault, int layer = 0);
+    // For tests: textures no larger than this on a side, as on a driver
+    // with less room.
+    void limitTextureSide(unsigned pixels) { textures.limitSide(pixels); }
 
     // The queue as it stands (for inspection).
-    const std::vector<const sf::Drawable*>& queued(int layer) const;
-    std::size_t queuedCount() const;
-    // Drawables the last fast flush took from its kept picture.
-    std::size_t keptCount() const { return cachedCount; }
-    // Where the last fast flush composited a held picture, and its layer.
-    struct Composited {
-        int layer;
-        sf::IntRect pixels;  // on the target, top-down
-    };
-    const std::vector<Composited>& composited() const { return compositedLast; }
+    const std::vector<const sf::Drawable*>& queued(int layer) const { return queue.drawables(layer); }
+    std::size_t queuedCount() const { return queue.size(); }
+    // What the last fast flush drew again in the kept frame (target pixels);
+    // empty when it drew nothing again or drew straight onto the target.
+    const pixelRects::Region& redrawn() const { return redrawnLast; }
+    // Whether the last fast flush went through the kept frame.
+    bool keptFrame() const { return usedKeptFrame; }
+    // Where pictures held at the last fast flush may show, and their layers.
+    using Composited = HeldPictures::Area;
+    const std::vector<Composited>& composited() const { return held.areas(); }
+    const TargetTextures& targetTextures() const { return textures; }
 
     sf::RenderTarget& target() { return *renderTarget; }
 
 private:
-    enum class Kind : std::uint8_t { Sprite, Text, Other, Numbered };
-    struct Queued {
-        const sf::Drawable* drawable;
-        Kind kind;
-        std::uint64_t look;  // a numbered drawable's look number
-        int layer;
-    };
-    // A large picture that may be held in a picture of the target's size,
-    // once it has stayed the same for a few frames.
-    struct Held {
-        const sf::Drawable* drawable = nullptr;
-        std::uint64_t signature = 0;
-        int steadyFrames = 0;
-        bool ready = false;
-        bool tried = false;  // to hold it since it last changed
-        bool seen = false;
-        sf::IntRect shown;  // target pixels it may change
-        sf::IntRect solid;  // target pixels it covers opaquely
-        std::unique_ptr<sf::RenderTexture> picture;
-    };
-    // Pictures followed, and at most how many are held at once (each costs
-    // a texture of the target's size).
-    static constexpr std::size_t HeldCount = 6;
-    static constexpr std::size_t HeldPictures = 2;
-    // Only pictures showing on at least this share of the target are held.
-    static constexpr int HeldShareOfTarget = 4;
-
-    void append(int layer, const sf::Drawable* drawable, Kind kind, std::uint64_t look = 0);
     void flushPlain();
     void flushFast();
-    std::uint64_t signature(const Queued& entry);
-    std::uint64_t targetSignature() const;
-    void makeTextures();
-    void keepFront(std::size_t count);
-    void drawFast(sf::RenderTarget& target, const Queued& entry);
-    void drawQueued(std::size_t index);
-    Held* holder(const sf::Drawable* drawable);
-    bool hold(Held& held, const sf::Sprite& sprite);
-    void composite(const Held& held, int layer);
-    // Target pixels a held picture will copy opaquely over in this frame,
-    // drawn from the given place in the queue on.
-    sf::IntRect coveredLater(std::size_t from) const;
-    void drawSprite(sf::RenderTarget& target, const sf::Sprite& sprite);
+    // Each queued drawable's look, reach and solid pixels, and the held
+    // picture that stands in for it.
+    void readFrame(const pixelRects::Mapping& mapping);
+    // Draws the queue inside the rectangle, in pieces cut by what covers them
+    // opaquely; `clearing` clears the uncovered ones first, as the loop
+    // clears the window.
+    void drawAgain(sf::RenderTarget& frame, const sf::IntRect& rect, bool whole, bool clearing);
+    // Draws the queue from the given drawable on, where it reaches into the rectangle.
+    void drawPiece(sf::RenderTarget& frame, PixelClip& clip, const sf::IntRect& rect, std::size_t from, bool whole);
+    void drawEntry(sf::RenderTarget& frame, std::size_t index, PixelClip& clip, const sf::IntRect& part);
+    sf::IntRect reachOf(const QueuedDrawable& entry, const pixelRects::Mapping& mapping) const;
+    // The pixels a drawable replaces whatever lies below (may be empty).
+    sf::IntRect solidOf(const QueuedDrawable& entry, const pixelRects::Mapping& mapping) const;
     void drawPerturbation();
 
-    struct ContextHold;
-
     sf::RenderTarget* renderTarget;
-    std::array<std::vector<const sf::Drawable*>, LayerCount> layers;
-    std::array<std::vector<Kind>, LayerCount> kinds;
-    std::array<std::vector<std::uint64_t>, LayerCount> looks;
+    DrawQueue queue;
     std::unique_ptr<ContextHold> contextHold;
     DrawMode drawMode = DrawMode::Fast;
-    bool perturbOnePixel = false;
+    Fault fault = Fault::None;
+    int faultLayer = 0;
 
-    // Fast mode: this frame's queue in drawing order with a signature of
-    // each drawable's look, the previous frame's signatures, and the picture
-    // of the kept front run.
-    std::vector<Queued> order;
-    std::vector<std::uint64_t> signatures;
-    std::vector<std::uint64_t> lastSignatures;
-    std::vector<std::uint64_t> keptSignatures;
-    std::size_t cachedCount = 0;
-    std::size_t lastSteady = 0;
-    int steadyFrames = 0;
-    std::uint64_t keptTarget = 0;
-    std::uint64_t otherCounter = 0;
-    std::unique_ptr<sf::RenderTexture> kept;
-    sf::Sprite keptSprite;
-    std::array<Held, HeldCount> held;
-    sf::Sprite heldSprite;
-    std::vector<Composited> compositedLast;
+    // Fast mode: this frame's queue in drawing order, with each drawable's
+    // look and reach and its held picture.
+    std::vector<QueuedDrawable> order;
+    std::vector<KeptFrame::Shown> shown;
+    std::vector<sf::IntRect> solids;
+    std::vector<const HeldPicture*> heldFor;
+    LookSignatures looks;
+    TargetTextures textures;
+    KeptFrame kept;
+    HeldPictures held;
+    pixelRects::Region redrawnLast;
+    bool usedKeptFrame = false;
     sf::VertexArray perturbation;
 };

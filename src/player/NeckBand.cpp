@@ -175,6 +175,7 @@ void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint, sf::Vector2f h
             out[5] = vertexAt(b, l.to, l.outline);
         }
     }
+    area = triangles.getBounds();
 }
 
 void NeckBand::draw(sf::RenderTarget& target, sf::RenderStates states) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/System/Vector2.hpp>
 
@@ -57,6 +58,8 @@ public:
     // Changes whenever what the band shows changes, and only then (so a
     // renderer may keep a picture of it while it stays the same).
     std::uint64_t look() const { return lookNumber; }
+    // Where the band lies, in view units.
+    const sf::FloatRect& bounds() const { return area; }
 
 private:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
@@ -68,4 +71,5 @@ private:
     sf::Vector2f lastTuckPoint;
     sf::Vector2f lastHeadEnd;
     std::uint64_t lookNumber = 0;
+    sf::FloatRect area;
 };

@@ -308,7 +308,7 @@ void PlayerBird::draw(DrawLayers& layers) {
     layers.push(body);
     for (const NeckSegment& segment : neckSegments) layers.push(segment.entity);
     // Over the segments: the player sees one smooth neck, not beads.
-    if (neckBand.hasPicture()) layers.push(neckBand, layers::BirdBody, neckBand.look());
+    if (neckBand.hasPicture()) layers.push(neckBand, layers::BirdBody, neckBand.look(), neckBand.bounds());
     layers.push(head);
     layers.push(crosshair);
     layers.push(arrow);

@@ -39,8 +39,8 @@ constexpr int kLargestDifference = 0;
 // alpha round once more: where they were composited, one step in a channel.
 constexpr int kLargestHeldDifference = 1;
 const int kHeldLayers[] = {layers::Ground, layers::WaterVeil};
-// Fast flushes before the whole queue comes from the kept picture.
-constexpr int kFlushesUntilKept = 3;
+// Fast flushes at a new size before the frame is kept and steady pictures are held.
+constexpr int kFlushesUntilKept = KeptFrame::SettleFrames + HeldPicture::SteadyFrames + 1;
 const sf::Vector2u kReachSize{64, 36};
 const sf::Vector2u kSizes[] = {{640, 360}, {1280, 720}, {1920, 1080}};
 
@@ -165,7 +165,7 @@ TEST(RendererPixels, TheComparisonCatchesOneChangedPixel) {
     scenes::reach(studio, Scene::Paused);
     studio.resize({1280, 720});
     const sf::Image plain = studio.render(DrawMode::Plain, 1);
-    studio.layers.setPerturbOnePixel(true);
+    studio.layers.injectFault(DrawLayers::Fault::PerturbOnePixel);
     for (const int flushes : {1, kFlushesUntilKept}) {
         const Difference d = compare(plain, studio.render(DrawMode::Fast, flushes));
         EXPECT_GT(d.largest, kLargestDifference) << flushes << " flushes";
@@ -173,15 +173,15 @@ TEST(RendererPixels, TheComparisonCatchesOneChangedPixel) {
     }
 }
 
-TEST(RendererPixels, KeepsTheUnchangedFrontOfAFrozenScreen) {
+TEST(RendererPixels, AFrozenScreenIsOneCopyOfTheKeptFrame) {
     PixelStudio studio;
     scenes::reach(studio, Scene::Paused);
     studio.resize({1280, 720});
     studio.render(DrawMode::Fast, kFlushesUntilKept);
     studio.game->draw();
-    const std::size_t queued = studio.layers.queuedCount();
     studio.layers.flush();
-    EXPECT_EQ(studio.layers.keptCount(), queued) << "a frozen screen is one copy";
+    EXPECT_TRUE(studio.layers.keptFrame());
+    EXPECT_TRUE(studio.layers.redrawn().empty()) << "nothing changed, nothing is drawn again";
 }
 
 // In play the ground and the water's veil stay put over and under moving
@@ -196,78 +196,89 @@ TEST(RendererPixels, HoldsTheGroundAndTheVeilInPlay) {
     EXPECT_EQ(held, std::vector<int>(std::begin(kHeldLayers), std::end(kHeldLayers)));
 }
 
-// A translucent band over a backdrop the fast path keeps, drawn both ways.
+// A translucent band over a backdrop, drawn the plain way on one target and
+// the fast way on another, frame after frame.
 struct BandOverBackdrop {
-    sf::RenderTexture target;
+    static constexpr unsigned Size = 256;
+    sf::RenderTexture plainTarget, fastTarget;
     sf::Texture texture;
     SpriteEntity sky;
     sf::RectangleShape band{{40.f, 12.f}};
-    std::unique_ptr<DrawLayers> layers;
+    std::unique_ptr<DrawLayers> plain, fast;
     bool ready = false;
 
     BandOverBackdrop() {
         sf::Image backdrop;
-        backdrop.create(256, 256, sf::Color(30, 90, 160));
-        for (unsigned x = 0; x < 256; ++x) backdrop.setPixel(x, x, sf::Color(200, 40, 20));
-        ready = target.create(256, 256) && texture.loadFromImage(backdrop);
+        backdrop.create(Size, Size, sf::Color(30, 90, 160));
+        for (unsigned x = 0; x < Size; ++x) backdrop.setPixel(x, x, sf::Color(200, 40, 20));
+        ready = plainTarget.create(Size, Size) && fastTarget.create(Size, Size) && texture.loadFromImage(backdrop);
         texture.setSmooth(true);
         pictureFacts::note(texture, backdrop);
         sky.sprite.setTexture(texture, true);
         band.setFillColor(sf::Color(250, 250, 250, 128));
-        layers = std::make_unique<DrawLayers>(target);
+        plain = std::make_unique<DrawLayers>(plainTarget);
+        plain->setMode(DrawMode::Plain);
+        fast = std::make_unique<DrawLayers>(fastTarget);
     }
     ~BandOverBackdrop() { pictureFacts::forget(&texture); }
 
-    // The band goes in as a plain drawable, or numbered with its look.
-    sf::Image render(DrawMode mode, const std::uint64_t* look = nullptr) {
-        layers->setMode(mode);
-        target.clear(sf::Color::Transparent);
-        if (look)
-            layers->push(band, 10, *look);
-        else
-            layers->push(band, 10);
-        layers->push(sky);
-        layers->flush();
-        target.display();
-        return target.getTexture().copyToImage();
+    // One frame both ways; the band goes in as a plain drawable, or
+    // numbered with its look. The largest difference.
+    int frame(const std::uint64_t* look = nullptr) {
+        sf::Image images[2];
+        int i = 0;
+        for (DrawLayers* layers : {plain.get(), fast.get()}) {
+            sf::RenderTexture& target = layers == plain.get() ? plainTarget : fastTarget;
+            target.clear(sf::Color::Transparent);
+            if (look)
+                layers->push(band, 10, *look, band.getGlobalBounds());
+            else
+                layers->push(band, 10);
+            layers->push(sky);
+            layers->flush();
+            target.display();
+            images[i++] = target.getTexture().copyToImage();
+        }
+        return compare(images[0], images[1]).largest;
     }
 };
 
-// Any drawable may be queued (a shape, a vertex array): the fast mode draws
-// it as it is, over a kept backdrop, and a moved one shows where it now is.
-TEST(RendererPixels, OtherDrawablesOverAKeptBackdropMatchPlainDrawing) {
+// Any drawable may be queued (a shape, a vertex array): the fast mode
+// cannot tell where it draws, so a frame with one is drawn whole.
+TEST(RendererPixels, OtherDrawablesAreDrawnWithTheWholeFrame) {
     BandOverBackdrop s;
     ASSERT_TRUE(s.ready);
     for (int frame = 0; frame < 5; ++frame) {
         s.band.setPosition(10.f + 20.f * static_cast<float>(frame), 50.f);
-        const sf::Image plain = s.render(DrawMode::Plain);
-        EXPECT_EQ(compare(plain, s.render(DrawMode::Fast)).largest, 0) << "frame " << frame;
+        EXPECT_EQ(s.frame(), 0) << "frame " << frame;
     }
-    EXPECT_EQ(s.layers->keptCount(), 1u) << "the backdrop comes from the kept picture";
+    EXPECT_FALSE(s.fast->keptFrame());
 }
 
-// A drawable whose owner numbers its look is kept while the number stays
-// and drawn afresh once it changes, over the same kept backdrop.
+// A drawable whose owner numbers its look is kept while the number stays,
+// and drawn again where it was and where it is once it changes.
 TEST(RendererPixels, NumberedDrawablesAreKeptUntilTheirLookChanges) {
     BandOverBackdrop s;
     ASSERT_TRUE(s.ready);
     std::uint64_t look = 1;
+    // Each place padded by a pixel and a unit each way, and a pixel for rounding.
+    const long bandPlace = (40 + 6) * (12 + 6);
     const struct {
         const char* what;
         bool moves;  // the band moves, and its number changes, every frame
-        std::size_t kept;
-    } cases[] = {{"still", false, 2u}, {"moving", true, 1u}};
+        long mostRedrawn;
+    } cases[] = {{"still", false, 0}, {"moving", true, 2 * bandPlace}};
     for (const auto& c : cases) {
         for (int frame = 0; frame < 5; ++frame) {
             if (c.moves) {
                 s.band.setPosition(10.f + 15.f * static_cast<float>(frame), 50.f);
                 ++look;
             }
-            const sf::Image plain = s.render(DrawMode::Plain, &look);
-            EXPECT_EQ(compare(plain, s.render(DrawMode::Fast, &look)).largest, 0)
-                << c.what << ", frame " << frame;
+            EXPECT_EQ(s.frame(&look), 0) << c.what << ", frame " << frame;
         }
-        EXPECT_EQ(s.layers->keptCount(), c.kept) << c.what;
+        EXPECT_TRUE(s.fast->keptFrame());
+        EXPECT_GT(s.fast->redrawn().area(), c.moves ? bandPlace / 2 : -1) << c.what;
+        EXPECT_LE(s.fast->redrawn().area(), c.mostRedrawn) << c.what;
     }
 }
 

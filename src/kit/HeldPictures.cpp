@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+#include "kit/HeldPictures.h"
+
+#include "kit/GlGuards.h"
+#include "kit/PictureFacts.h"
+#include "kit/TargetTextures.h"
+
+#include <cmath>
+
+namespace {
+// Colours stored premultiplied by their alpha, and drawn over what lies below.
+const sf::BlendMode kPremultiplying(sf::BlendMode::SrcAlpha, sf::BlendMode::OneMinusSrcAlpha, sf::BlendMode::Add,
+                                    sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha, sf::BlendMode::Add);
+const sf::BlendMode kPremultipliedOver(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
+
+// True when a picture's rectangle covers at least the share of the view
+// worth a texture of the target's size.
+bool coversShare(const sf::View& view, const sf::Sprite& sprite, int share) {
+    const sf::FloatRect bounds = sprite.getGlobalBounds();
+    const sf::Vector2f size = view.getSize();
+    return bounds.width * bounds.height * static_cast<float>(share) >= std::abs(size.x * size.y);
+}
+}  // namespace
+
+bool HeldPicture::observe(std::uint64_t frameLook) {
+    seen = true;
+    if (frameLook != look) {
+        look = frameLook;
+        steadyFrames = 0;
+        stage = Stage::Watching;
+        return false;
+    }
+    if (stage != Stage::Watching) return false;
+    if (steadyFrames < SteadyFrames) ++steadyFrames;
+    return steadyFrames >= SteadyFrames;
+}
+
+HeldPictures::HeldPictures(TargetTextures& textures) : textures(textures) { heldAreas.reserve(Followed); }
+
+void HeldPictures::startFrame(const pixelRects::Mapping& now, const sf::View& nowView) {
+    if (now != mapping) {
+        letGo();
+        for (auto& texture : pool)
+            if (texture && texture->getSize() != now.size) texture.reset();
+    }
+    mapping = now;
+    view = nowView;
+}
+
+void HeldPictures::letGo() {
+    for (HeldPicture& picture : pictures) picture = HeldPicture{};
+    heldAreas.clear();
+}
+
+HeldPicture* HeldPictures::slotFor(const sf::Drawable* drawable) {
+    HeldPicture* free = nullptr;
+    for (HeldPicture& picture : pictures) {
+        if (picture.drawable == drawable) return &picture;
+        if (!picture.drawable && !free) free = &picture;
+    }
+    if (free) {
+        *free = HeldPicture{};
+        free->drawable = drawable;
+    }
+    return free;
+}
+
+const HeldPicture* HeldPictures::follow(const sf::Sprite& sprite, int layer, std::uint64_t look) {
+    const PictureFacts* facts = pictureFacts::find(sprite.getTexture());
+    // Small pictures cost little.
+    if (!facts || !coversShare(view, sprite, ShareOfTarget)) return nullptr;
+    HeldPicture* picture = slotFor(&sprite);
+    if (!picture) return nullptr;
+    picture->layer = layer;
+    if (picture->observe(look))
+        picture->stage = hold(*picture, sprite) ? HeldPicture::Stage::Held : HeldPicture::Stage::Refused;
+    return picture->stage == HeldPicture::Stage::Held ? picture : nullptr;
+}
+
+void HeldPictures::endFrame() {
+    heldAreas.clear();
+    for (HeldPicture& picture : pictures) {
+        if (!picture.seen) picture = HeldPicture{};  // its texture stays for the next
+        picture.seen = false;
+        if (picture.stage == HeldPicture::Stage::Held && !picture.exact)
+            heldAreas.push_back({picture.layer, picture.shown});
+    }
+}
+
+int HeldPictures::freeTexture() {
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        bool taken = false;
+        for (const HeldPicture& picture : pictures) taken = taken || picture.texture == static_cast<int>(i);
+        if (taken) continue;
+        if (!pool[i]) pool[i] = textures.make(mapping.size);
+        return pool[i] ? static_cast<int>(i) : -1;
+    }
+    return -1;
+}
+
+bool HeldPictures::hold(HeldPicture& picture, const sf::Sprite& sprite) {
+    const PictureFacts& facts = *pictureFacts::find(sprite.getTexture());
+    picture.shown = pixelRects::spriteReach(mapping, sprite.getTransform(), sprite.getTextureRect(), &facts,
+                                            pixelRects::FilterPadding);
+    // A picture showing on a small part of the target is not worth a texture.
+    if (pixelRects::area(picture.shown) * ShareOfTarget < pixelRects::area(mapping.whole())) return false;
+    if (picture.texture < 0) picture.texture = freeTexture();
+    if (picture.texture < 0) return false;
+    picture.exact = facts.opaque;
+    picture.solid = pixelRects::spriteSolid(mapping, sprite.getTransform(), sprite.getTextureRect(),
+                                            sprite.getColor(), facts);
+    sf::RenderTexture& held = *pool[static_cast<std::size_t>(picture.texture)];
+    held.setView(view);
+    held.clear(sf::Color::Transparent);
+    // An opaque picture's colours need no premultiplying: copied 1:1, they are the picture's own.
+    held.draw(sprite, sf::RenderStates(facts.opaque ? sf::BlendNone : kPremultiplying));
+    held.display();
+    return true;
+}
+
+void HeldPictures::composite(const HeldPicture& picture, sf::RenderTarget& target, PixelClip& clip,
+                             const sf::IntRect& within) {
+    const sf::IntRect shown = pixelRects::overlap(picture.shown, within);
+    if (pixelRects::isEmpty(shown)) return;
+    copy.setTexture(pool[static_cast<std::size_t>(picture.texture)]->getTexture(), true);
+    PixelView pixels(target);
+    // The opaque rows copied as they are, the rest around them blended.
+    const sf::IntRect solid = pixelRects::overlap(picture.solid, shown);
+    if (!pixelRects::isEmpty(solid)) {
+        clip.moveTo(solid);
+        target.draw(copy, sf::RenderStates(sf::BlendNone));
+    }
+    for (const sf::IntRect& strip : pixelRects::around(shown, solid)) {
+        if (pixelRects::isEmpty(strip)) continue;
+        clip.moveTo(strip);
+        target.draw(copy, sf::RenderStates(kPremultipliedOver));
+    }
+}

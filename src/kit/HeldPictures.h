@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "kit/PixelRects.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class PixelClip;
+class TargetTextures;
+
+// One large picture followed from frame to frame, and whether it is held.
+struct HeldPicture {
+    enum class Stage : std::uint8_t {
+        Watching,  // not yet steady, or just changed
+        Held,      // drawn into a texture, composited from it
+        Refused,   // too small on the target, or no texture: drawn as it is
+    };
+    // Frames a picture must stay the same before it is held.
+    static constexpr int SteadyFrames = 2;
+
+    const sf::Drawable* drawable = nullptr;
+    std::uint64_t look = 0;
+    int layer = 0;
+    int steadyFrames = 0;
+    Stage stage = Stage::Watching;
+    bool seen = false;       // queued in this frame
+    bool exact = false;      // opaque: composited without rounding
+    sf::IntRect shown;       // target pixels it may change
+    sf::IntRect solid;       // target pixels it covers opaquely
+    int texture = -1;        // which of the textures holds it
+
+    // Notes this frame's look; true when it has just become steady enough
+    // to be held.
+    bool observe(std::uint64_t frameLook);
+};
+
+// Large pictures that stay put further up the queue while things move
+// around them (the ground, the water's veil), each drawn once into a texture
+// of the target's size with premultiplied alpha and composited 1:1 from it,
+// its fully opaque rows copied without blending. That rounds each colour
+// once more, so its pixels may differ from plain drawing by one step in a
+// channel. The textures are made when a picture is first held.
+class HeldPictures {
+public:
+    // Pictures followed, and at most how many are held at once (each costs
+    // a texture of the target's size).
+    static constexpr std::size_t Followed = 6;
+    static constexpr std::size_t MostTextures = 3;
+    // Only pictures showing on at least this share of the target are held.
+    static constexpr int ShareOfTarget = 4;
+
+    struct Area {
+        int layer;
+        sf::IntRect pixels;  // on the target, top-down
+    };
+
+    explicit HeldPictures(TargetTextures& textures);
+
+    // A new mapping lets every picture go; their textures stay if the size does.
+    void startFrame(const pixelRects::Mapping& mapping, const sf::View& view);
+    // The held picture to composite this sprite from in this frame, or null
+    // to draw it as it is. Holds it once it has been steady long enough.
+    const HeldPicture* follow(const sf::Sprite& sprite, int layer, std::uint64_t look);
+    // Pictures not queued in this frame give their places up.
+    void endFrame();
+    // Drops everything held (the textures stay).
+    void letGo();
+
+    // Composites the picture onto the target inside `within` (target
+    // pixels), moving the target's clip as it goes.
+    void composite(const HeldPicture& held, sf::RenderTarget& target, PixelClip& clip, const sf::IntRect& within);
+
+    // Where the pictures held now may show, and their layers.
+    const std::vector<Area>& areas() const { return heldAreas; }
+
+private:
+    HeldPicture* slotFor(const sf::Drawable* drawable);
+    bool hold(HeldPicture& held, const sf::Sprite& sprite);
+    int freeTexture();
+
+    TargetTextures& textures;
+    pixelRects::Mapping mapping{};
+    sf::View view;
+    std::array<HeldPicture, Followed> pictures;
+    std::array<std::unique_ptr<sf::RenderTexture>, MostTextures> pool;
+    sf::Sprite copy;
+    std::vector<Area> heldAreas;
+};
