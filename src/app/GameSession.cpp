@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 
-const sf::Color GameSession::ClearColour(0, 0, 0, 0);
-
 void setGameView(sf::RenderTarget& target) {
     constexpr float width = PointerInput::ViewWidth;
     constexpr float height = PointerInput::ViewHeight;

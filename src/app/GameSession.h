@@ -28,7 +28,7 @@ void setGameView(sf::RenderTarget& target);
 class GameSession {
 public:
     // What a frame starts from.
-    static const sf::Color ClearColour;
+    static constexpr const sf::Color& ClearColour = DrawLayers::ClearColour;
 
     // Seeds the random numbers with `seed`, builds the Game and shows its
     // loading screen; load() then builds the rest.

@@ -40,6 +40,8 @@ pixelRects::Mapping mappingOf(const sf::RenderTarget& target) {
 }
 }  // namespace
 
+const sf::Color DrawLayers::ClearColour(0, 0, 0, 0);
+
 DrawLayers::DrawLayers(sf::RenderTarget& target)
     : renderTarget(&target), kept(textures), held(textures), perturbation(sf::Quads, 4) {
     order.reserve(kInitialQueueCapacity);
@@ -136,6 +138,17 @@ void DrawLayers::readFrame(const pixelRects::Mapping& mapping) {
     }
 }
 
+void DrawLayers::holdDrawn(const pixelRects::Region* region) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!heldFor[i]) continue;
+        const sf::IntRect& reach = shown[i].reach;
+        bool drawn = !pixelRects::isEmpty(reach) && !region;
+        if (region)
+            for (const sf::IntRect& rect : *region) drawn = drawn || !pixelRects::isEmpty(pixelRects::overlap(reach, rect));
+        if (!drawn || !held.hold(*heldFor[i], static_cast<const sf::Sprite&>(*order[i].drawable))) heldFor[i] = nullptr;
+    }
+}
+
 void DrawLayers::flushFast() {
     redrawnLast.clear();
     usedKeptFrame = false;
@@ -162,6 +175,7 @@ void DrawLayers::flushFast() {
             redrawnLast.clear();
             redrawnLast.add(whole);
         }
+        holdDrawn(&redrawnLast);
         sf::RenderTexture& frame = kept.picture();
         if (!redrawnLast.empty()) {
             frame.setView(renderTarget->getView());
@@ -170,6 +184,7 @@ void DrawLayers::flushFast() {
         }
     } else {
         redrawnLast.clear();
+        holdDrawn(nullptr);
         drawAgain(*renderTarget, whole, true, false);
     }
     held.endFrame();
@@ -199,9 +214,9 @@ void DrawLayers::drawAgain(sf::RenderTarget& frame, const sf::IntRect& rect, boo
         }
         if (cover >= piece.below || count + 4 > pieces.size()) {
             if (clearing) {
-                // Nothing covers it: it starts as the cleared window would.
+                // Nothing covers it: it starts as the cleared target would.
                 clip.moveTo(piece.rect);
-                frame.clear(sf::Color::Transparent);
+                frame.clear(ClearColour);
             }
             drawPiece(frame, clip, piece.rect, 0, whole);
             continue;

@@ -8,6 +8,7 @@
 #include "kit/PixelRects.h"
 #include "kit/TargetTextures.h"
 
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
@@ -43,6 +44,9 @@ enum class DrawMode {
 class DrawLayers {
 public:
     static constexpr int LayerCount = DrawQueue::LayerCount;
+    // What every frame starts from: the frame loop clears the target with it
+    // before the flush, and the kept frame where nothing covers a part.
+    static const sf::Color ClearColour;
 
     explicit DrawLayers(sf::RenderTarget& target);
     ~DrawLayers();
@@ -102,6 +106,9 @@ private:
     // Each queued drawable's look, reach and solid pixels, and the held
     // picture that stands in for it.
     void readFrame(const pixelRects::Mapping& mapping);
+    // Holds the steady pictures this frame draws (in the region, or all of
+    // them when it is drawn straight); the rest are drawn as they are.
+    void holdDrawn(const pixelRects::Region* region);
     // Draws the queue inside the rectangle, in pieces cut by what covers them
     // opaquely; `clearing` clears the uncovered ones first, as the loop
     // clears the window.
@@ -126,7 +133,7 @@ private:
     std::vector<QueuedDrawable> order;
     std::vector<KeptFrame::Shown> shown;
     std::vector<sf::IntRect> solids;
-    std::vector<const HeldPicture*> heldFor;
+    std::vector<HeldPicture*> heldFor;
     LookSignatures looks;
     TargetTextures textures;
     KeptFrame kept;

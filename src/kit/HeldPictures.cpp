@@ -22,17 +22,16 @@ bool coversShare(const sf::View& view, const sf::Sprite& sprite, int share) {
 }
 }  // namespace
 
-bool HeldPicture::observe(std::uint64_t frameLook) {
+void HeldPicture::observe(std::uint64_t frameLook) {
     seen = true;
     if (frameLook != look) {
         look = frameLook;
         steadyFrames = 0;
         stage = Stage::Watching;
-        return false;
+        return;
     }
-    if (stage != Stage::Watching) return false;
-    if (steadyFrames < SteadyFrames) ++steadyFrames;
-    return steadyFrames >= SteadyFrames;
+    if (stage != Stage::Watching) return;
+    if (++steadyFrames >= SteadyFrames) stage = Stage::Steady;
 }
 
 HeldPictures::HeldPictures(TargetTextures& textures) : textures(textures) { heldAreas.reserve(Followed); }
@@ -65,16 +64,22 @@ HeldPicture* HeldPictures::slotFor(const sf::Drawable* drawable) {
     return free;
 }
 
-const HeldPicture* HeldPictures::follow(const sf::Sprite& sprite, int layer, std::uint64_t look) {
+HeldPicture* HeldPictures::follow(const sf::Sprite& sprite, int layer, std::uint64_t look) {
     const PictureFacts* facts = pictureFacts::find(sprite.getTexture());
     // Small pictures cost little.
     if (!facts || !coversShare(view, sprite, ShareOfTarget)) return nullptr;
     HeldPicture* picture = slotFor(&sprite);
     if (!picture) return nullptr;
     picture->layer = layer;
-    if (picture->observe(look))
-        picture->stage = hold(*picture, sprite) ? HeldPicture::Stage::Held : HeldPicture::Stage::Refused;
-    return picture->stage == HeldPicture::Stage::Held ? picture : nullptr;
+    picture->observe(look);
+    const bool mayHold = picture->stage == HeldPicture::Stage::Steady || picture->stage == HeldPicture::Stage::Held;
+    return mayHold ? picture : nullptr;
+}
+
+bool HeldPictures::hold(HeldPicture& picture, const sf::Sprite& sprite) {
+    if (picture.stage == HeldPicture::Stage::Steady)
+        picture.stage = drawHeld(picture, sprite) ? HeldPicture::Stage::Held : HeldPicture::Stage::Refused;
+    return picture.stage == HeldPicture::Stage::Held;
 }
 
 void HeldPictures::endFrame() {
@@ -98,7 +103,7 @@ int HeldPictures::freeTexture() {
     return -1;
 }
 
-bool HeldPictures::hold(HeldPicture& picture, const sf::Sprite& sprite) {
+bool HeldPictures::drawHeld(HeldPicture& picture, const sf::Sprite& sprite) {
     const PictureFacts& facts = *pictureFacts::find(sprite.getTexture());
     picture.shown = pixelRects::spriteReach(mapping, sprite.getTransform(), sprite.getTextureRect(), &facts,
                                             pixelRects::FilterPadding);

@@ -20,6 +20,7 @@ class TargetTextures;
 struct HeldPicture {
     enum class Stage : std::uint8_t {
         Watching,  // not yet steady, or just changed
+        Steady,    // to be held the next time a frame draws it
         Held,      // drawn into a texture, composited from it
         Refused,   // too small on the target, or no texture: drawn as it is
     };
@@ -37,9 +38,8 @@ struct HeldPicture {
     sf::IntRect solid;       // target pixels it covers opaquely
     int texture = -1;        // which of the textures holds it
 
-    // Notes this frame's look; true when it has just become steady enough
-    // to be held.
-    bool observe(std::uint64_t frameLook);
+    // Notes this frame's look.
+    void observe(std::uint64_t frameLook);
 };
 
 // Large pictures that stay put further up the queue while things move
@@ -47,7 +47,8 @@ struct HeldPicture {
 // of the target's size with premultiplied alpha and composited 1:1 from it,
 // its fully opaque rows copied without blending. That rounds each colour
 // once more, so its pixels may differ from plain drawing by one step in a
-// channel. The textures are made when a picture is first held.
+// channel. A steady picture is held the first time a frame draws it, so a
+// frozen screen holds nothing; the textures are made then.
 class HeldPictures {
 public:
     // Pictures followed, and at most how many are held at once (each costs
@@ -66,9 +67,12 @@ public:
 
     // A new mapping lets every picture go; their textures stay if the size does.
     void startFrame(const pixelRects::Mapping& mapping, const sf::View& view);
-    // The held picture to composite this sprite from in this frame, or null
-    // to draw it as it is. Holds it once it has been steady long enough.
-    const HeldPicture* follow(const sf::Sprite& sprite, int layer, std::uint64_t look);
+    // The picture followed for this sprite, once it is steady; null while
+    // it is not, or where it is not worth holding.
+    HeldPicture* follow(const sf::Sprite& sprite, int layer, std::uint64_t look);
+    // Holds a steady picture a frame draws, the first time: true when it is
+    // held and is to be composited.
+    bool hold(HeldPicture& picture, const sf::Sprite& sprite);
     // Pictures not queued in this frame give their places up.
     void endFrame();
     // Drops everything held (the textures stay).
@@ -83,7 +87,7 @@ public:
 
 private:
     HeldPicture* slotFor(const sf::Drawable* drawable);
-    bool hold(HeldPicture& held, const sf::Sprite& sprite);
+    bool drawHeld(HeldPicture& picture, const sf::Sprite& sprite);
     int freeTexture();
 
     TargetTextures& textures;
