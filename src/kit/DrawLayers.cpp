@@ -89,8 +89,6 @@ void DrawLayers::flush() {
 }
 
 void DrawLayers::flushPlain() {
-    usedKeptFrame = false;
-    redrawnLast.clear();
     for (const QueuedDrawable& entry : order) renderTarget->draw(*entry.drawable);
 }
 

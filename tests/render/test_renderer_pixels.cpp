@@ -10,6 +10,9 @@
 #include "kit/Entity.h"
 #include "kit/Layers.h"
 #include "kit/PictureFacts.h"
+#include "enemy/EnemyBird.h"
+#include "items/ItemField.h"
+#include "ui/UserInterface.h"
 #include "support/DrawTargets.h"
 #include "support/FixedStep.h"
 #include "support/ScriptedPointer.h"
@@ -23,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +65,7 @@ Difference compare(const sf::Image& a, const sf::Image& b,
     const sf::Uint8* pb = b.getPixelsPtr();
     const unsigned width = a.getSize().x;
     const std::size_t bytes = static_cast<std::size_t>(width) * a.getSize().y * 4;
+    if (std::memcmp(pa, pb, bytes) == 0) return difference;
     for (std::size_t i = 0; i < bytes; ++i) {
         const int d = std::abs(static_cast<int>(pa[i]) - static_cast<int>(pb[i]));
         if (d == 0) continue;
@@ -194,6 +200,290 @@ TEST(RendererPixels, HoldsTheGroundAndTheVeilInPlay) {
     std::vector<int> held;
     for (const DrawLayers::Composited& c : studio.composited) held.push_back(c.layer);
     EXPECT_EQ(held, std::vector<int>(std::begin(kHeldLayers), std::end(kHeldLayers)));
+}
+
+// --- Frame after frame ---------------------------------------------------------
+
+bool withinTolerance(const Difference& d) {
+    return d.largest <= kLargestDifference && d.largestHeld <= kLargestHeldDifference;
+}
+
+
+// The game played on from a moment reached on a tiny target, at a window
+// size: after every frame it is drawn the fast way, through the kept frame,
+// and the plain way, and the two pictures are compared.
+class FrameAfterFrame {
+    std::unique_ptr<PixelStudio> studio = std::make_unique<PixelStudio>();
+
+public:
+    // The studio interface the scene helpers drive.
+    Game* game = studio->game;
+    ScriptedPointer& pointer = studio->pointer;
+
+    FrameAfterFrame(Scene start, sf::Vector2u size, int watchShare) : watchShare(watchShare) {
+        scenes::reach(*studio, start);
+        resize(size);
+    }
+
+    void resize(sf::Vector2u size) {
+        studio->resize(size);
+        where = std::to_string(size.x) + "x" + std::to_string(size.y);
+    }
+
+    void frame() {
+        ++frameCount;
+        game->update(kFrameTime);
+        if (untilFirstDifference && !withinTolerance(worst)) return;
+        const sf::Image fast = drawn(DrawMode::Fast);
+        const std::vector<DrawLayers::Composited> held = studio->layers.composited();
+        keptFrames += studio->layers.keptFrame();
+        const Difference d = compare(drawn(DrawMode::Plain), fast, held);
+        if (d.largest > worst.largest) {
+            worst.largest = d.largest;
+            worst.at = d.at;
+            worstAt = where + ", frame " + std::to_string(frameCount);
+        }
+        worst.largestHeld = std::max(worst.largestHeld, d.largestHeld);
+        for (const DrawLayers::Composited& c : held)
+            if (!listedAsHeld(c.layer)) unlistedHeld = c.layer;
+    }
+    void frames(int count) { scenes::frames(*this, count); }
+    // Frames that only watch things move: fewer at the largest size.
+    void watch(int count) { frames(std::max(1, count / watchShare)); }
+
+    DrawLayers& layers() { return studio->layers; }
+
+    Difference worst;
+    std::string worstAt;
+    // Set to stop drawing once a difference is found.
+    bool untilFirstDifference = false;
+    int frameCount = 0;
+    int keptFrames = 0;
+    int unlistedHeld = -1;
+
+private:
+    sf::Image drawn(DrawMode mode) {
+        studio->layers.setMode(mode);
+        game->draw();
+        studio->session.showFrame();
+        studio->picture.display();
+        return studio->picture.getTexture().copyToImage();
+    }
+
+    int watchShare;
+    std::string where;
+};
+
+// Sequences of play, each chosen to draw a kind of change the kept frame must
+// follow: things that move, appear, go, cover the screen or leave it.
+struct Sequence {
+    const char* name;
+    Scene start;
+    void (*play)(FrameAfterFrame& f);
+};
+
+constexpr int kPullFrames = 4;
+constexpr int kStrikeWatch = 24;
+constexpr int kFlightWatch = 18;
+constexpr int kBurstWatch = 18;
+constexpr int kGrabLead = 9;          // frames before the thief grabs an egg
+constexpr float kSwoopPhase = 3.1416f;  // on the figure's right loop
+constexpr int kDiveWatch = 24;
+constexpr int kLeavingWatch = 16;
+constexpr int kPausedWatch = 6;
+constexpr int kSignWatch = 24;
+constexpr int kResizedWatch = 8;
+
+const Sequence kSequences[] = {
+    {"a pull, a strike, a catch and a throw", Scene::Play,
+     [](FrameAfterFrame& f) {
+         for (int i = 1; i <= kPullFrames; ++i) {
+             f.pointer.moveTo(scenes::kAimDrag.x + 15.f * static_cast<float>(i), scenes::kAimDrag.y + 6.f * i);
+             f.frames(1);
+         }
+         f.pointer.left = false;
+         f.watch(kStrikeWatch);
+         scenes::catchItem(f);
+         f.pointer.left = false;
+         f.watch(kFlightWatch);
+     }},
+    {"feather bursts and score marks", Scene::Play,
+     [](FrameAfterFrame& f) {
+         f.game->particles().spawnFeather(false, scenes::kBurstAt.x, scenes::kBurstAt.y);
+         f.game->particles().spawnFeather(true, scenes::kBurstAt.x + 150.f, scenes::kBurstAt.y + 40.f);
+         f.game->ui().addPoints(100.f, false, scenes::kBurstAt.x, scenes::kBurstAt.y);
+         f.game->ui().addPoints(-500.f, false, scenes::kBurstAt.x + 200.f, scenes::kBurstAt.y);
+         f.watch(kBurstWatch);
+     }},
+    {"the thief's dive", Scene::Play,
+     [](FrameAfterFrame& f) {
+         EnemyBird& thief = f.game->enemy();
+         thief.state = EnemyState::Diving;
+         thief.dive = EnemyBird::DiveBottom;
+         thief.phase = kSwoopPhase;
+         thief.timer = EnemyBird::GrabTime - kGrabLead * kFrameTime;  // well into the swoop
+         thief.hitBox.active = true;
+         thief.birdSprite.sprite.setScale(-EnemyBird::SpriteScale, EnemyBird::SpriteScale);
+         f.watch(kDiveWatch);
+     }},
+    {"an item leaving the screen", Scene::Play,
+     [](FrameAfterFrame& f) {
+         // Flung over the pond towards the right edge, as from the beak.
+         Item& item = f.game->items().addItem(0, 1150.f, 300.f);
+         item.state = ItemState::Thrown;
+         item.velocity = {900.f, -200.f};
+         item.sprite.sprite.setColor(sf::Color::White);
+         f.watch(kLeavingWatch);
+     }},
+    {"a pause and a resume", Scene::Play,
+     [](FrameAfterFrame& f) {
+         f.pointer.left = false;
+         f.frames(2);
+         scenes::tap(f, *f.game->ui().menuButton);
+         f.watch(kPausedWatch);
+         scenes::tap(f, *f.game->ui().resumeButton);
+         f.watch(kPausedWatch);
+     }},
+    {"the year sign", Scene::Play,
+     [](FrameAfterFrame& f) {
+         f.game->state = GameState::YearCompleted;
+         f.game->ui().yearSignX = UserInterface::YearSignEntryX;
+         f.watch(kSignWatch);
+     }},
+    {"a window resize in the middle of play", Scene::Play,
+     [](FrameAfterFrame& f) {
+         f.watch(kResizedWatch);
+         f.resize({960, 540});
+         f.watch(kResizedWatch);
+         f.resize({1280, 720});
+         f.watch(kResizedWatch);
+     }},
+};
+
+struct SizeRun {
+    sf::Vector2u size;
+    int watchShare;  // the largest size watches for fewer frames
+};
+const SizeRun kFrameSizes[] = {{{640, 360}, 1}, {{1280, 720}, 1}, {{1920, 1080}, 3}};
+
+struct FramesOfPlay : ::testing::TestWithParam<Sequence> {};
+
+TEST_P(FramesOfPlay, FastDrawingMatchesPlainDrawingAfterEveryFrame) {
+    for (const SizeRun& run : kFrameSizes) {
+        FrameAfterFrame f(GetParam().start, run.size, run.watchShare);
+        GetParam().play(f);
+        EXPECT_LE(f.worst.largest, kLargestDifference)
+            << f.worstAt << ": pixel " << f.worst.at.x << "," << f.worst.at.y;
+        EXPECT_LE(f.worst.largestHeld, kLargestHeldDifference) << run.size.x << " wide, held layers";
+        EXPECT_EQ(f.unlistedHeld, -1) << run.size.x << " wide: a layer not listed as held was held";
+        EXPECT_GT(f.keptFrames, 0) << run.size.x << " wide: the kept frame was never used";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, FramesOfPlay, ::testing::ValuesIn(kSequences), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
+
+// Each fault built into the fast path must make the comparison fail: the
+// kept frame's old places, the smoothing margin, the layers of a redrawn
+// part. An item thrown off the screen moves far in a frame, over things that
+// move by fractions of a pixel.
+TEST(FramesOfPlay, TheComparisonCatchesEachFaultOfTheKeptFrame) {
+    const Sequence& leaving = kSequences[3];
+    ASSERT_EQ(std::string(leaving.name), "an item leaving the screen");
+    const struct {
+        DrawLayers::Fault fault;
+        const char* what;
+    } faults[] = {{DrawLayers::Fault::ForgetOldPixels, "a moved sprite's old place forgotten"},
+                  {DrawLayers::Fault::NoFilterPadding, "no margin for smoothing"},
+                  {DrawLayers::Fault::SkipLayer, "the ground left out where a part is drawn again"}};
+    for (const auto& c : faults) {
+        FrameAfterFrame f(leaving.start, {1920, 1080}, 1);
+        f.layers().injectFault(c.fault, layers::Ground);
+        f.untilFirstDifference = true;
+        leaving.play(f);
+        EXPECT_FALSE(withinTolerance(f.worst))
+            << c.what << ": largest difference " << f.worst.largest << ", where held " << f.worst.largestHeld;
+    }
+}
+
+// --- Where textures cannot keep the frame ---------------------------------------
+
+// A window wider than the driver's largest texture: no kept frame and no held
+// picture, every frame drawn straight and right; while the window is resized
+// no texture is tried, and once it stays put at a size that fits, one is.
+TEST(RendererFallbacks, AWindowLargerThanTheLargestTextureIsDrawnStraight) {
+    constexpr unsigned kLargestSide = 1024;
+    FrameAfterFrame f(Scene::Play, {1280, 720}, 1);
+    f.layers().limitTextureSide(kLargestSide);
+    const TargetTextures& textures = f.layers().targetTextures();
+    const unsigned before = textures.attempts();  // at the size the game was started at
+    f.frames(KeptFrame::SettleFrames + HeldPicture::SteadyFrames + 2);
+    for (unsigned width = 1100; width <= 1300; width += 50) {  // being resized, every size too large
+        f.resize({width, width * 9 / 16});
+        f.frames(1);
+    }
+    EXPECT_EQ(f.keptFrames, 0);
+    EXPECT_EQ(textures.attempts(), before) << "no size beyond the largest is tried";
+    for (unsigned width = 900; width <= 1000; width += 20) {  // resized on, every size fitting
+        f.resize({width, width * 9 / 16});
+        f.frames(1);
+    }
+    EXPECT_EQ(textures.attempts(), before) << "no texture is tried while the size changes";
+    f.frames(KeptFrame::SettleFrames);
+    EXPECT_TRUE(f.layers().keptFrame()) << "the size stayed put: the frame is kept";
+    EXPECT_GT(textures.attempts(), before);
+    EXPECT_LE(f.worst.largest, kLargestDifference) << f.worstAt << ": pixel " << f.worst.at.x << "," << f.worst.at.y;
+    EXPECT_LE(f.worst.largestHeld, kLargestHeldDifference);
+}
+
+// Textures are made when first needed: none before a frame is drawn, only
+// the kept frame for a screen that stands still, held pictures once play
+// draws steady ones again.
+TEST(RendererFallbacks, TexturesAreMadeWhenFirstNeeded) {
+    FrameAfterFrame f(Scene::Title, {1280, 720}, 1);
+    const TargetTextures& textures = f.layers().targetTextures();
+    const unsigned before = textures.made();
+    f.frames(KeptFrame::SettleFrames + HeldPicture::SteadyFrames + 2);
+    EXPECT_EQ(textures.made(), before + 1) << "the title stands still: only the kept frame";
+    FrameAfterFrame play(Scene::Play, {1280, 720}, 1);
+    const unsigned playBefore = play.layers().targetTextures().made();
+    play.frames(KeptFrame::SettleFrames + HeldPicture::SteadyFrames + 2);
+    const unsigned made = play.layers().targetTextures().made() - playBefore;
+    EXPECT_GT(made, 1u) << "play holds steady pictures";
+    EXPECT_LE(made, 1u + HeldPictures::MostTextures);
+}
+
+// Run in a fresh process whose GL driver offers no framebuffer objects: SFML
+// then gives textures drawn in a context of their own, which keep no alpha.
+int playWithoutFramebufferObjects() {
+    OffscreenPicture probe(2, 2);
+    probe.clear(sf::Color::Transparent);
+    probe.display();
+    if (probe.getTexture().copyToImage().getPixel(0, 0).a != 255)
+        return std::fprintf(stderr, "textures still keep alpha: the driver was not changed\n"), 1;
+    FrameAfterFrame f(Scene::Play, {640, 360}, 1);
+    const Sequence& pull = kSequences[0];
+    pull.play(f);
+    if (f.layers().targetTextures().attempts() != 0)
+        return std::fprintf(stderr, "%u textures tried\n", f.layers().targetTextures().attempts()), 2;
+    if (f.keptFrames != 0) return std::fprintf(stderr, "%d frames kept\n", f.keptFrames), 3;
+    if (!withinTolerance(f.worst))
+        return std::fprintf(stderr, "%s: largest difference %d\n", f.worstAt.c_str(), f.worst.largest), 4;
+    return 0;
+}
+
+TEST(RendererFallbacksDeathTest, WithoutFramebufferObjectsPlayIsDrawnStraightAndRight) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child process starts with it: the driver reads it once, at its first context.
+    setenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_framebuffer_object -GL_ARB_framebuffer_object", 1);
+    EXPECT_EXIT(std::exit(playWithoutFramebufferObjects()), ::testing::ExitedWithCode(0), "");
+    unsetenv("MESA_EXTENSION_OVERRIDE");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 // A translucent band over a backdrop, drawn the plain way on one target and
