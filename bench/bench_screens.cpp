@@ -5,8 +5,12 @@
 // (floor first, then frame first), so both see the same machine; each
 // repetition reports the median frame in ms, the fps it allows, the floor and
 // the median of the per-pair ratio (x_floor). Mode 1 is the fast renderer, 0
-// the plain one (every drawable drawn as it is), for before and after.
-//   build/bench --benchmark_filter=Screen   (run from build/, beside Assets, under X)
+// the plain one (every drawable drawn as it is), for before and after; the
+// fast one also reports the share of the window it drew again per frame
+// (redrawn) and of its frames that went through the kept frame (kept).
+// BM_FloorAgainstItself is the A/A run: the floor timed against itself.
+//   build/bench --benchmark_filter='Screen|Floor'   (run from build/, beside Assets, under X)
+//   tools/render_benchmarks.sh BUILD                 (the renderer's figures, on an X server of its own)
 #include "BenchSupport.h"
 #include "support/RenderScenes.h"
 
@@ -69,6 +73,8 @@ void BM_Screen(benchmark::State& state) {
     Floor floor({width, height});
     floor.time(g.window);
     PairedTimes times(kScreenPairs);
+    double redrawn = 0.0;  // pixels drawn again in the kept frame, all frames
+    int kept = 0;          // frames through the kept frame
     for (auto _ : state) {
         if (peak) scenes::topUpPeak(*g.game);  // spawning allocates: not timed
         double frame = 0.0;
@@ -85,11 +91,17 @@ void BM_Screen(benchmark::State& state) {
             floorSeconds = floor.time(g.window);
         }
         times.add(frame, floorSeconds);
+        redrawn += static_cast<double>(g.layers.redrawn().area());
+        kept += g.layers.keptFrame() ? 1 : 0;
     }
     times.report(state, "frame_ms", "floor_ms");
     state.counters["x_floor"] = state.counters["ratio"];
     state.counters.erase("ratio");
     state.counters["fps"] = 1e3 / state.counters["frame_ms"];
+    if (g.layers.mode() == DrawMode::Fast) {
+        state.counters["redrawn"] = redrawn / static_cast<double>(width * height) / kScreenPairs;
+        state.counters["kept"] = static_cast<double>(kept) / kScreenPairs;
+    }
     state.SetLabel(scenes::name(scene));
 }
 
@@ -97,13 +109,42 @@ void screens(benchmark::internal::Benchmark* b) {
     const Scene shown[] = {Scene::PlayPeak, Scene::Play,        Scene::Title,   Scene::MainMenu,
                            Scene::Paused,   Scene::Options,     Scene::ConfirmQuitToMenu,
                            Scene::ConfirmExit, Scene::YearSign, Scene::GameOver};
-    for (const int mode : {1, 0})
+    for (const int mode : {1, 0}) {
         for (const int width : {1280, 1920})
             for (const Scene scene : shown) b->Args({static_cast<int>(scene), width, mode});
+        b->Args({static_cast<int>(Scene::Play), 3840, mode});
+    }
 }
 BENCHMARK(BM_Screen)
     ->ArgNames({"scene", "w", "fast"})
     ->Apply(screens)
+    ->Iterations(kScreenPairs)
+    ->Repetitions(kScreenRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// A/A: the floor against itself in the same window, the noise in x_floor.
+void BM_FloorAgainstItself(benchmark::State& state) {
+    const auto width = static_cast<unsigned>(state.range(0));
+    const unsigned height = width * 9 / 16;
+    sf::RenderWindow window(sf::VideoMode(width, height), "Orvane bench", sf::Style::None);
+    setUpLikeTheGame(window);
+    Floor floor({width, height});
+    for (int i = 0; i < kScreenWarmUpFrames; ++i) floor.time(window);
+    PairedTimes times(kScreenPairs);
+    for (auto _ : state) {
+        const double first = floor.time(window);
+        times.add(first, floor.time(window));
+    }
+    times.report(state, "floor_ms", "floor_again_ms");
+    state.counters["x_floor"] = state.counters["ratio"];
+    state.counters.erase("ratio");
+}
+BENCHMARK(BM_FloorAgainstItself)
+    ->ArgName("w")
+    ->Arg(1280)
+    ->Arg(1920)
+    ->Arg(3840)
     ->Iterations(kScreenPairs)
     ->Repetitions(kScreenRepetitions)
     ->ReportAggregatesOnly(true)

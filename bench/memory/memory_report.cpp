@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Peak resident memory of the game on the title and after a minute of play,
 // against a bare window with the audio device open, measured the same way,
-// each in a process of its own; and the game's own share against the decoded
-// size of what it loads.
-//   build/memory_report          (run from build/, beside Assets, under X)
-//   build/memory_report bare|title|play [frames]   one measurement
+// each in a process of its own, in a window of the given size (1280x720 when
+// none is given); and the game's own share against the decoded size of what
+// it loads.
+//   build/memory_report [WIDTHxHEIGHT [frames]]   (run from build/, beside Assets, under X)
+//   build/memory_report bare|title|play WIDTHxHEIGHT [frames]   one measurement
 #include "ChildProcess.h"
 #include "StartUp.h"
 
@@ -49,8 +50,8 @@ void printFigures(const char* mode) {
                 static_cast<double>(heap.uordblks + heap.hblkhd));
 }
 
-int measureBare() {
-    sf::RenderWindow window(sf::VideoMode(1280, 720), "Orvane bench", sf::Style::None);
+int measureBare(sf::Vector2u size) {
+    sf::RenderWindow window(sf::VideoMode(size.x, size.y), "Orvane bench", sf::Style::None);
     setUpLikeTheGame(window);
     const sf::SoundBuffer openTheAudioDevice;
     for (int i = 0; i < kSettleFrames; ++i) {
@@ -67,9 +68,9 @@ void frame(StartedGame& s) {
     finishPicture();
 }
 
-int measureGame(bool play, int frames) {
+int measureGame(bool play, int frames, sf::Vector2u size) {
     StartedGame s;
-    startUpToFirstTitleFrame(s);
+    startUpToFirstTitleFrame(s, {}, size.x, size.y);
     for (int i = 0; i < kSettleFrames; ++i) frame(s);
     if (!play) {
         printFigures("title");
@@ -136,7 +137,7 @@ sf::Vector2u pngSize(const std::string& path) {
     return {be32(16), be32(20)};
 }
 
-int report(const std::string& self, int frames) {
+int report(const std::string& self, const std::string& size, int frames) {
     double pictureBytes = 0, soundBytes = 0, fontBytes = 0;
     int pictures = 0, sounds = 0;
     for (const AssetRequest& file : gameAssetList()) {
@@ -158,9 +159,10 @@ int report(const std::string& self, int frames) {
     const double decoded = pictureBytes + soundBytes + fontBytes;
 
     // Peaks vary by several MiB from launch to launch: medians of a few.
-    const Figures bare = medianOfRuns(self, "bare", kRuns);
-    const Figures title = medianOfRuns(self, "title", kRuns);
-    const Figures play = medianOfRuns(self, "play " + std::to_string(frames), kPlayRuns);
+    const Figures bare = medianOfRuns(self, "bare " + size, kRuns);
+    const Figures title = medianOfRuns(self, "title " + size, kRuns);
+    const Figures play = medianOfRuns(self, "play " + size + " " + std::to_string(frames), kPlayRuns);
+    std::printf("window %s, %d frames of play\n", size.c_str(), frames);
     std::printf("decoded: %d pictures %.1f MiB, %d sounds %.1f MiB, fonts %.1f MiB, total %.1f MiB\n",
                 pictures, pictureBytes / kMiB, sounds, soundBytes / kMiB, fontBytes / kMiB, decoded / kMiB);
     auto row = [&](const char* name, const Figures& f) {
@@ -195,11 +197,23 @@ int report(const std::string& self, int frames) {
 
 }  // namespace
 
+// "WIDTHxHEIGHT", or 1280x720 where it does not read as one.
+sf::Vector2u sizeOf(const std::string& text) {
+    unsigned width = 0, height = 0;
+    if (std::sscanf(text.c_str(), "%ux%u", &width, &height) != 2 || width == 0 || height == 0) return {1280, 720};
+    return {width, height};
+}
+
 int main(int argc, char** argv) {
-    const std::string mode = argc > 1 ? argv[1] : "";
-    const int frames = argc > 2 ? std::stoi(argv[2]) : kMinuteOfPlay;
-    if (mode == "bare") return measureBare();
-    if (mode == "title") return measureGame(false, 0);
-    if (mode == "play") return measureGame(true, frames);
-    return report(std::filesystem::canonical("/proc/self/exe").string(), frames);
+    const std::string first = argc > 1 ? argv[1] : "";
+    const bool child = first == "bare" || first == "title" || first == "play";
+    const std::string sizeText = argc > (child ? 2 : 1) ? argv[child ? 2 : 1] : "1280x720";
+    const sf::Vector2u size = sizeOf(sizeText);
+    const int frameArgument = child ? 3 : 2;
+    const int frames = argc > frameArgument ? std::stoi(argv[frameArgument]) : kMinuteOfPlay;
+    if (first == "bare") return measureBare(size);
+    if (first == "title") return measureGame(false, 0, size);
+    if (first == "play") return measureGame(true, frames, size);
+    const std::string sizeName = std::to_string(size.x) + "x" + std::to_string(size.y);
+    return report(std::filesystem::canonical("/proc/self/exe").string(), sizeName, frames);
 }

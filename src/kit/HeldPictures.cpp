@@ -66,8 +66,8 @@ HeldPicture* HeldPictures::slotFor(const sf::Drawable* drawable) {
 
 HeldPicture* HeldPictures::follow(const sf::Sprite& sprite, int layer, std::uint64_t look) {
     const PictureFacts* facts = pictureFacts::find(sprite.getTexture());
-    // Small pictures cost little.
-    if (!facts || !coversShare(view, sprite, ShareOfTarget)) return nullptr;
+    // Opaque pictures are drawn unblended already; small ones cost little.
+    if (!facts || facts->opaque || !coversShare(view, sprite, ShareOfTarget)) return nullptr;
     HeldPicture* picture = slotFor(&sprite);
     if (!picture) return nullptr;
     picture->layer = layer;
@@ -87,8 +87,7 @@ void HeldPictures::endFrame() {
     for (HeldPicture& picture : pictures) {
         if (!picture.seen) picture = HeldPicture{};  // its texture stays for the next
         picture.seen = false;
-        if (picture.stage == HeldPicture::Stage::Held && !picture.exact)
-            heldAreas.push_back({picture.layer, picture.shown});
+        if (picture.stage == HeldPicture::Stage::Held) heldAreas.push_back({picture.layer, picture.shown});
     }
 }
 
@@ -111,14 +110,12 @@ bool HeldPictures::drawHeld(HeldPicture& picture, const sf::Sprite& sprite) {
     if (pixelRects::area(picture.shown) * ShareOfTarget < pixelRects::area(mapping.whole())) return false;
     if (picture.texture < 0) picture.texture = freeTexture();
     if (picture.texture < 0) return false;
-    picture.exact = facts.opaque;
     picture.solid = pixelRects::spriteSolid(mapping, sprite.getTransform(), sprite.getTextureRect(),
                                             sprite.getColor(), facts);
     sf::RenderTexture& held = *pool[static_cast<std::size_t>(picture.texture)];
     held.setView(view);
     held.clear(sf::Color::Transparent);
-    // An opaque picture's colours need no premultiplying: copied 1:1, they are the picture's own.
-    held.draw(sprite, sf::RenderStates(facts.opaque ? sf::BlendNone : kPremultiplying));
+    held.draw(sprite, sf::RenderStates(kPremultiplying));
     held.display();
     return true;
 }

@@ -33,7 +33,6 @@ struct HeldPicture {
     int steadyFrames = 0;
     Stage stage = Stage::Watching;
     bool seen = false;       // queued in this frame
-    bool exact = false;      // opaque: composited without rounding
     sf::IntRect shown;       // target pixels it may change
     sf::IntRect solid;       // target pixels it covers opaquely
     int texture = -1;        // which of the textures holds it
@@ -54,7 +53,7 @@ public:
     // Pictures followed, and at most how many are held at once (each costs
     // a texture of the target's size).
     static constexpr std::size_t Followed = 6;
-    static constexpr std::size_t MostTextures = 3;
+    static constexpr std::size_t MostTextures = 2;
     // Only pictures showing on at least this share of the target are held.
     static constexpr int ShareOfTarget = 4;
 
