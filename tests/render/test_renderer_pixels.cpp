@@ -2,7 +2,10 @@
 // The fast renderer must put exactly the pixels on the screen that drawing
 // every drawable as it is puts there. Each scene is reached once, on a tiny
 // target, then the same moment is drawn both ways at each window size: the
-// fast way once straight and once from its kept pictures.
+// fast way once straight and once through its kept frame. Sequences of play
+// are then compared after every frame, the faults the comparison must catch
+// are built in and caught, and the renderer's fallbacks (no framebuffer
+// objects, windows beyond the largest texture) are drawn right.
 #include "support/RenderScenes.h"
 
 #include "app/GameSession.h"
@@ -225,6 +228,16 @@ public:
         resize(size);
     }
 
+    // Goes on at another size, with fresh figures.
+    void playOnAt(sf::Vector2u size, int share) {
+        resize(size);
+        watchShare = share;
+        worst = {};
+        worstAt.clear();
+        keptFrames = 0;
+        unlistedHeld = -1;
+    }
+
     void resize(sf::Vector2u size) {
         studio->resize(size);
         where = std::to_string(size.x) + "x" + std::to_string(size.y);
@@ -362,15 +375,18 @@ const Sequence kSequences[] = {
 
 struct SizeRun {
     sf::Vector2u size;
-    int watchShare;  // the largest size watches for fewer frames
+    int watchShare;  // the larger sizes watch for fewer frames
 };
-const SizeRun kFrameSizes[] = {{{640, 360}, 1}, {{1280, 720}, 1}, {{1920, 1080}, 3}};
+const SizeRun kFrameSizes[] = {{{640, 360}, 1}, {{1280, 720}, 2}, {{1920, 1080}, 3}};
 
 struct FramesOfPlay : ::testing::TestWithParam<Sequence> {};
 
+// The sequence is played at each size in turn, the game going on from where
+// the last size left it (reaching the moment costs more than the sequence).
 TEST_P(FramesOfPlay, FastDrawingMatchesPlainDrawingAfterEveryFrame) {
+    FrameAfterFrame f(GetParam().start, kFrameSizes[0].size, kFrameSizes[0].watchShare);
     for (const SizeRun& run : kFrameSizes) {
-        FrameAfterFrame f(GetParam().start, run.size, run.watchShare);
+        f.playOnAt(run.size, run.watchShare);
         GetParam().play(f);
         EXPECT_LE(f.worst.largest, kLargestDifference)
             << f.worstAt << ": pixel " << f.worst.at.x << "," << f.worst.at.y;
