@@ -12,6 +12,8 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11
                netpbm imagemagick desktop-file-utils appstream dpkg-dev file lintian)
 # strace: the end-to-end test of the programs' file and socket access.
 test_packages+=(strace)
+# pytest runs the end-to-end and the Windows tests.
+test_packages+=(python3-pytest)
 
 # About 1.1 GB; used only by tools/windows/build.sh.
 windows_packages=(g++-mingw-w64-x86-64-posix wine nsis)

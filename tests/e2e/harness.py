@@ -1,19 +1,24 @@
 # SPDX-License-Identifier: MIT
 """Runs the real programs on a virtual X screen of their own, drives them with
-xdotool, takes screenshots and captures the mixed audio."""
+xdotool, takes screenshots and captures the mixed audio; and what pytest
+needs for it: checks that report every failure of a test, and fixtures that
+start screens and programs and stop them after the test, however it ends."""
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 from pathlib import Path
 
+import pytest
 from PIL import Image, ImageChops, ImageStat
 
 PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
 # The one line a program prints when it finds no audio device.
 NO_SOUND_NOTICE = "runs without sound"
+# The build folder under test: the programs and their Assets (pytest's --build,
+# set by conftest.py before the test files are read).
+BUILD = None
 
 
 class Screen:
@@ -67,6 +72,20 @@ class Screen:
         self.xdotool("keydown", key)
         time.sleep(seconds)
         self.xdotool("keyup", key)
+
+    def hold_key_in_another_program(self, key, seconds=0.5):
+        """Holds the key while another program's window has the focus; a polled
+        key is the whole desktop's, so the game sees it held too."""
+        other = subprocess.Popen(["xmessage", "-title", "another program", "another program"], env=self.env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            window = self.xdotool("search", "--sync", "--name", "^another program$").split()[0]
+            self.xdotool("windowfocus", "--sync", window)
+            self.hold_key(key, seconds)
+            time.sleep(0.3)
+        finally:
+            other.kill()
+            other.wait()
 
     def close(self):
         self.server.terminate()
@@ -150,11 +169,68 @@ def finger_tap(screen, x, y):
     time.sleep(0.8)
 
 
+# --- Checks and fixtures -------------------------------------------------------
+
+# A failed check is printed and the test goes on, so that one run shows every
+# check that fails; the test then fails with the list of them. `require`
+# stops the test where nothing after it could be judged.
+_failed_checks = []
+
+
 def check(condition, message):
+    print("ok:" if condition else "FAIL:", message)
     if not condition:
-        print("FAIL:", message)
-        sys.exit(1)
-    print("ok:", message)
+        _failed_checks.append(message)
+    return bool(condition)
+
+
+def require(condition, message):
+    if not check(condition, message):
+        pytest.fail("stopped: what follows depends on this check", pytrace=False)
+
+
+@pytest.hookimpl(tryfirst=True)
+def pytest_runtest_setup(item):
+    _failed_checks.clear()
+
+
+@pytest.hookimpl(hookwrapper=True)
+def pytest_runtest_makereport(item, call):
+    """Fails the test with every failed check, after the error that stopped it if any."""
+    report = (yield).get_result()
+    if not _failed_checks or (call.when == "setup" and report.passed):
+        return
+    listing = "\n".join([f"{len(_failed_checks)} failed check(s):"] + [f"  {m}" for m in _failed_checks])
+    _failed_checks.clear()
+    report.longrepr = f"{report.longrepr}\n\n{listing}" if report.failed else listing
+    report.outcome = "failed"
+
+
+@pytest.fixture
+def start_screen():
+    """start_screen(width, height): a fresh Xvfb screen; all are closed after the test."""
+    screens = []
+
+    def start(width, height):
+        screens.append(Screen(width, height))
+        return screens[-1]
+    yield start
+    for screen in reversed(screens):
+        screen.close()
+
+
+@pytest.fixture
+def start_program(start_screen):
+    """start_program(screen, name, build_dir=BUILD, ...): a program of the game
+    (see Program); all are stopped after the test, before their screens close."""
+    programs = []
+
+    def start(screen, name, build_dir=None, **options):
+        programs.append(Program(screen, build_dir or BUILD, name, **options))
+        return programs[-1]
+    yield start
+    for program in reversed(programs):
+        program.stop()
 
 
 def check_title_fills_screen(shot, assets, what):

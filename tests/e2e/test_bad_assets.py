@@ -2,15 +2,13 @@
 """With no Assets folder, or one full of corrupt files, the program starts,
 keeps running and still closes on Escape."""
 import shutil
-import sys
-import tempfile
 import time
-from pathlib import Path
 
-from harness import Program, Screen, check
+import pytest
 
-build = Path(sys.argv[1])
-real_assets = build / "Assets"
+from harness import BUILD, check, require
+
+real_assets = BUILD / "Assets"
 
 
 def corrupt_copy(target):
@@ -26,28 +24,26 @@ def corrupt_copy(target):
         (target / "buttons").symlink_to("Buttons")
 
 
-for case in ("empty", "corrupt"):
-    work = Path(tempfile.mkdtemp(prefix=f"orvane-{case}-"))
+@pytest.mark.parametrize("case", ["empty", "corrupt"])
+def test_the_program_plays_on_without_its_files(start_screen, start_program, tmp_path, case):
+    work = tmp_path / f"orvane-{case}"
+    work.mkdir()
     if case == "corrupt":
         corrupt_copy(work / "Assets")
     else:
         # A copy of the program, so that no Assets lies beside it either.
-        shutil.copy2(build / "pelikorn", work / "pelikorn")
-    with Screen(1280, 720) as screen:
-        game = Program(screen, work if case == "empty" else build, "pelikorn", workdir=work)
-        try:
-            time.sleep(4)
-            check(game.running(), f"{case} Assets: the program is still running")
-            screen.xdotool("mousemove", 640, 400, "mousedown", 1)
-            time.sleep(0.3)
-            screen.xdotool("mousemove", 500, 300, "mouseup", 1)
-            time.sleep(0.5)
-            check(game.running(), f"{case} Assets: a tap does not crash it")
-            screen.hold_key("Escape")
-            code = game.wait_exit(timeout=5)
-            check(code == 0, f"{case} Assets: Escape closes with exit code 0 (got {code})")
-            check("Failed to load" in game.output() or "Failed to open" in game.output(),
-                  f"{case} Assets: SFML reports the failed loads on stderr")
-        finally:
-            game.stop()
-            shutil.rmtree(work, ignore_errors=True)
+        shutil.copy2(BUILD / "pelikorn", work / "pelikorn")
+    screen = start_screen(1280, 720)
+    game = start_program(screen, "pelikorn", build_dir=work if case == "empty" else BUILD, workdir=work)
+    time.sleep(4)
+    require(game.running(), f"{case} Assets: the program is still running")
+    screen.xdotool("mousemove", 640, 400, "mousedown", 1)
+    time.sleep(0.3)
+    screen.xdotool("mousemove", 500, 300, "mouseup", 1)
+    time.sleep(0.5)
+    require(game.running(), f"{case} Assets: a tap does not crash it")
+    screen.hold_key("Escape")
+    code = game.wait_exit(timeout=5)
+    check(code == 0, f"{case} Assets: Escape closes with exit code 0 (got {code})")
+    check("Failed to load" in game.output() or "Failed to open" in game.output(),
+          f"{case} Assets: SFML reports the failed loads on stderr")

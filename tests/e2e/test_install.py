@@ -7,23 +7,30 @@ one line saying so on stderr and still a clean close on Escape."""
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 from pathlib import Path
 
+import pytest
 from PIL import Image
 
-from harness import PROGRAMS, Program, Screen, check, check_title_fills_screen
+from harness import BUILD, PROGRAMS, check, check_title_fills_screen
 
-build = Path(sys.argv[1]).resolve()
 PREFIX = "/opt/orvane spiel \u00e4"
 WIDTH, HEIGHT = 1280, 720
 
-destdir = Path(tempfile.mkdtemp(prefix="orvane install \u00e4 "))
-elsewhere = Path(tempfile.mkdtemp(prefix="orvane-cwd-"))
-try:
-    subprocess.run([shutil.which("cmake"), "--install", str(build), "--prefix", PREFIX],
+
+@pytest.fixture
+def destdir():
+    """A DESTDIR whose name has a space and a non-ASCII letter too."""
+    folder = Path(tempfile.mkdtemp(prefix="orvane install \u00e4 "))
+    yield folder
+    shutil.rmtree(folder, ignore_errors=True)
+
+
+def test_the_installed_game(destdir, tmp_path, start_screen, start_program):
+    elsewhere = tmp_path
+    subprocess.run([shutil.which("cmake"), "--install", str(BUILD), "--prefix", PREFIX],
                    env=dict(os.environ, DESTDIR=str(destdir)), check=True,
                    stdout=subprocess.DEVNULL)
     root = destdir / PREFIX.lstrip("/")
@@ -44,8 +51,10 @@ try:
     for path in expected:
         check(path.is_file(), f"{path.relative_to(root)} is installed")
     for size in (64, 128, 256):
-        icon = Image.open(share / "icons" / "hicolor" / f"{size}x{size}" / "apps" / "pelikorn.png")
-        check(icon.size == (size, size), f"the {size} px icon is {icon.size}")
+        icon_path = share / "icons" / "hicolor" / f"{size}x{size}" / "apps" / "pelikorn.png"
+        if icon_path.is_file():
+            icon = Image.open(icon_path)
+            check(icon.size == (size, size), f"the {size} px icon is {icon.size}")
     check(not (assets / "buttons").exists(), "no buttons link is installed")
 
     desktop = subprocess.run(["desktop-file-validate",
@@ -58,36 +67,29 @@ try:
                                capture_output=True, text=True)
     check(appstream.returncode == 0, f"appstreamcli validate passes {appstream.stdout}")
 
-    with Screen(WIDTH, HEIGHT) as screen:
-        game = Program(screen, bin_dir, "pelikorn", workdir=elsewhere)
-        try:
-            time.sleep(4)
-            check(game.running(), "the installed program is running")
-            shot = screen.screenshot("installed-title")
-            shot.save("/tmp/orvane-e2e-installed-title.png")
-            check_title_fills_screen(shot, assets, "the installed title")
-            screen.hold_key("Escape")
-            code = game.wait_exit(timeout=5)
-            check(code == 0, f"Escape closes the installed program with 0 (got {code})")
-            check("Orvane:" not in game.output(), "no missing-folder message when the files are there")
-        finally:
-            game.stop()
+    screen = start_screen(WIDTH, HEIGHT)
+    game = start_program(screen, "pelikorn", build_dir=bin_dir, workdir=elsewhere)
+    time.sleep(4)
+    check(game.running(), "the installed program is running")
+    shot = screen.screenshot("installed-title")
+    shot.save("/tmp/orvane-e2e-installed-title.png")
+    check_title_fills_screen(shot, assets, "the installed title")
+    screen.hold_key("Escape")
+    code = game.wait_exit(timeout=5)
+    check(code == 0, f"Escape closes the installed program with 0 (got {code})")
+    check("Orvane:" not in game.output(), "no missing-folder message when the files are there")
+    game.stop()
+    screen.close()
 
     shutil.rmtree(assets)
-    with Screen(WIDTH, HEIGHT) as screen:
-        game = Program(screen, bin_dir, "pelikorn", workdir=elsewhere)
-        try:
-            time.sleep(4)
-            check(game.running(), "without its Assets the program is still running")
-            screen.hold_key("Escape")
-            code = game.wait_exit(timeout=5)
-            check(code == 0, f"without its Assets Escape closes with 0 (got {code})")
-            lines = [line for line in game.output().splitlines() if line.startswith("Orvane:")]
-            check(len(lines) == 1, f"one line tells what is missing: {lines}")
-            for tried in (elsewhere / "Assets", bin_dir / "Assets", assets):
-                check(str(tried) in lines[0], f"the line names {tried}")
-        finally:
-            game.stop()
-finally:
-    shutil.rmtree(destdir, ignore_errors=True)
-    shutil.rmtree(elsewhere, ignore_errors=True)
+    screen = start_screen(WIDTH, HEIGHT)
+    game = start_program(screen, "pelikorn", build_dir=bin_dir, workdir=elsewhere)
+    time.sleep(4)
+    check(game.running(), "without its Assets the program is still running")
+    screen.hold_key("Escape")
+    code = game.wait_exit(timeout=5)
+    check(code == 0, f"without its Assets Escape closes with 0 (got {code})")
+    lines = [line for line in game.output().splitlines() if line.startswith("Orvane:")]
+    if check(len(lines) == 1, f"one line tells what is missing: {lines}"):
+        for tried in (elsewhere / "Assets", bin_dir / "Assets", assets):
+            check(str(tried) in lines[0], f"the line names {tried}")

@@ -4,11 +4,9 @@ It says once that it runs without sound and stays quiet on stderr afterwards
 (before, the music stream reported two failing OpenAL calls on every pass,
 tens of megabytes a minute)."""
 import ctypes
-import sys
 import time
-from pathlib import Path
 
-from harness import NO_SOUND_NOTICE, Program, Screen, check
+from harness import NO_SOUND_NOTICE, check, require
 from view_points import PLAY
 
 MAX_LOG_BYTES = 8 * 1024
@@ -56,48 +54,44 @@ def send_window_close(display, window):
         x11.XCloseDisplay(connection)
 
 
-build = Path(sys.argv[1])
-with Screen(1600, 1000) as screen:
-    game = Program(screen, build, "pelikorn-1280x720", env={"ALSOFT_DRIVERS": "nosuchdriver"})
-    try:
-        x0, y0, width, height = game.window_geometry()
-        time.sleep(3)
-        check(game.running(), "starts without an audio device")
+def test_without_an_audio_device_the_game_plays_and_quits_quietly(start_screen, start_program):
+    screen = start_screen(1600, 1000)
+    game = start_program(screen, "pelikorn-1280x720", env={"ALSOFT_DRIVERS": "nosuchdriver"})
+    x0, y0, width, height = game.window_geometry()
+    time.sleep(3)
+    require(game.running(), "starts without an audio device")
 
-        def click(x, y, hold=0.15):
-            screen.xdotool("mousemove", x0 + x * width // VIEW[0], y0 + y * height // VIEW[1])
-            screen.xdotool("mousedown", 1)
-            time.sleep(hold)
-            screen.xdotool("mouseup", 1)
-            time.sleep(0.5)
+    def click(x, y, hold=0.15):
+        screen.xdotool("mousemove", x0 + x * width // VIEW[0], y0 + y * height // VIEW[1])
+        screen.xdotool("mousedown", 1)
+        time.sleep(hold)
+        screen.xdotool("mouseup", 1)
+        time.sleep(0.5)
 
-        click(640, 360)                 # the title goes to the main menu
-        time.sleep(1)
-        click(*PLAY)             # a button click plays its sound
-        time.sleep(2)
-        # In play: pull the head back and let go, a few times; each pull and
-        # release plays effects.
-        for x in (500, 700, 900, 600, 800):
-            screen.xdotool("mousemove", x0 + x * width // VIEW[0], y0 + 300 * height // VIEW[1])
-            screen.xdotool("mousedown", 1)
-            screen.xdotool("mousemove", x0 + (x - 150) * width // VIEW[0],
-                           y0 + 500 * height // VIEW[1])
-            time.sleep(0.6)
-            screen.xdotool("mouseup", 1)
-            time.sleep(1.5)
-        time.sleep(8)
-        check(game.running(), "still running after about 25 s of play")
-
+    click(640, 360)                 # the title goes to the main menu
+    time.sleep(1)
+    click(*PLAY)             # a button click plays its sound
+    time.sleep(2)
+    # In play: pull the head back and let go, a few times; each pull and
+    # release plays effects.
+    for x in (500, 700, 900, 600, 800):
+        screen.xdotool("mousemove", x0 + x * width // VIEW[0], y0 + 300 * height // VIEW[1])
+        screen.xdotool("mousedown", 1)
+        screen.xdotool("mousemove", x0 + (x - 150) * width // VIEW[0],
+                       y0 + 500 * height // VIEW[1])
+        time.sleep(0.6)
+        screen.xdotool("mouseup", 1)
+        time.sleep(1.5)
+    time.sleep(8)
+    if check(game.running(), "still running after about 25 s of play"):
         window = int(screen.xdotool("search", "--name", "^Orvane$").split()[0])
         send_window_close(screen.display, window)
         code = game.wait_exit(timeout=10)
         check(code == 0, f"closing the window quits with exit code 0 (got {code})")
 
-        log = game.output()
-        size = len(log.encode())
-        check(size < MAX_LOG_BYTES, f"the output stays small ({size} bytes)")
-        check(log.count(NO_SOUND_NOTICE) == 1,
-              f"says once that it runs without sound ({log.count(NO_SOUND_NOTICE)} times)")
-        check("OpenAL" not in log, "no failing OpenAL call is reported")
-    finally:
-        game.stop()
+    log = game.output()
+    size = len(log.encode())
+    check(size < MAX_LOG_BYTES, f"the output stays small ({size} bytes)")
+    check(log.count(NO_SOUND_NOTICE) == 1,
+          f"says once that it runs without sound ({log.count(NO_SOUND_NOTICE)} times)")
+    check("OpenAL" not in log, "no failing OpenAL call is reported")

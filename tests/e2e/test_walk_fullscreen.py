@@ -4,19 +4,16 @@ screen around play: title, main menu, the five tutorial pages, credits, play,
 pause, options with a volume change, the quit-to-menu dialog and the exit
 dialog, which ends the program with exit code 0. Each step is checked against
 the picture the screen should show, with a control that must not match."""
-import sys
 import time
-from pathlib import Path
 
-from harness import (MATCH_LIMIT, Program, Screen, Walk, cell_box, check, expect_picture,
-                     picture, picture_difference, region_difference, shows)
+from harness import (BUILD, MATCH_LIMIT, Walk, cell_box, check, expect_picture, picture,
+                     picture_difference, region_difference, shows)
 from view_points import (BACK, CENTRE, CREDITS, DONE, EXIT_NO, EXIT_YES, INSTRUCTIONS, MENU,
                          MENU_NO, MENU_YES, MUSIC_DOWN, MUSIC_NUMBER, MUSIC_UP, MUTE, NEXT_PAGE,
                          OPTIONS, PLAY, PREVIOUS_PAGE, PROMPT, QUIT, QUIT_TO_MENU,
                          SOUND_DOWN, SOUND_NUMBER, SOUND_UP)
 
-build = Path(sys.argv[1])
-assets = build / "Assets"
+assets = BUILD / "Assets"
 
 
 main_menu_buttons = [("play", "MainMenu/playButton.png", PLAY),
@@ -98,95 +95,93 @@ def expect_dialog(shot, y, control, label):
     expect_picture(shot, no_cell, (687, y), f"{label}: its no button", controls=[("yes button", yes_cell)])
 
 
-started = time.monotonic()
-with Screen(1920, 1080) as screen:
-    game = Program(screen, build, "pelikorn")
-    try:
-        walk = Walk(screen, game, "walk-fullscreen", parks_cursor=True)
-        check(walk.size == (1920, 1080), f"the window fills the screen (got {walk.size})")
+def test_a_walk_with_taps_through_every_screen_around_play(start_screen, start_program):
+    started = time.monotonic()
+    screen = start_screen(1920, 1080)
+    game = start_program(screen, "pelikorn")
+    walk = Walk(screen, game, "walk-fullscreen", parks_cursor=True)
+    check(walk.size == (1920, 1080), f"the window fills the screen (got {walk.size})")
 
-        # The loading screen shows the title and logo too; the prompt comes with the title screen.
-        prompt = picture(assets, "Buttons/taptoProceedButton.png")
-        shot = walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
-        expect_picture(shot, prompt, PROMPT, "title: the tap prompt is shown", scale=0.8,
-                       controls=[("quit button", picture(assets, "MainMenu/quitButton.png", 0))])
-        expect_picture(shot, picture(assets, "nameLogo.png"), (640, 580), "title: the logo is shown",
-                       controls=[("instructions button", picture(assets, "MainMenu/instructionsButton.png", 0))])
+    # The loading screen shows the title and logo too; the prompt comes with the title screen.
+    prompt = picture(assets, "Buttons/taptoProceedButton.png")
+    shot = walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
+    expect_picture(shot, prompt, PROMPT, "title: the tap prompt is shown", scale=0.8,
+                   controls=[("quit button", picture(assets, "MainMenu/quitButton.png", 0))])
+    expect_picture(shot, picture(assets, "nameLogo.png"), (640, 580), "title: the logo is shown",
+                   controls=[("instructions button", picture(assets, "MainMenu/instructionsButton.png", 0))])
 
-        shot, before = walk.tap_until(640, 300, "main-menu", in_main_menu), shot
-        expect_main_menu(shot, before, "after a tap on the title")
+    shot, before = walk.tap_until(640, 300, "main-menu", in_main_menu), shot
+    expect_main_menu(shot, before, "after a tap on the title")
 
-        # Tutorial: page 1, next to 2, previous back to 1, then on to 5 and past it.
-        shot, before = walk.tap_until(*INSTRUCTIONS, "tutorial-1", on_page(1)), shot
-        expect_tutorial_page(shot, 1, before)
-        shot, before = walk.tap_until(*NEXT_PAGE, "tutorial-2", on_page(2)), shot
-        expect_tutorial_page(shot, 2, before)
-        shot, before = walk.tap_until(*PREVIOUS_PAGE, "tutorial-1-again", on_page(1)), shot
-        expect_tutorial_page(shot, 1, before)
-        for page in range(2, 6):
-            shot, before = walk.tap_until(*NEXT_PAGE, f"tutorial-{page}", on_page(page)), shot
-            expect_tutorial_page(shot, page, before)
-        shot, before = walk.tap_until(*NEXT_PAGE, "menu-after-page-5", in_main_menu), shot
-        expect_main_menu(shot, before, "next on page 5")
-        # Entering again starts on page 1; previous there leads back to the menu.
-        shot, before = walk.tap_until(*INSTRUCTIONS, "tutorial-1-reentered", on_page(1)), shot
-        expect_tutorial_page(shot, 1, before)
-        shot, before = walk.tap_until(*PREVIOUS_PAGE, "menu-after-previous", in_main_menu), shot
-        expect_main_menu(shot, before, "previous on page 1")
+    # Tutorial: page 1, next to 2, previous back to 1, then on to 5 and past it.
+    shot, before = walk.tap_until(*INSTRUCTIONS, "tutorial-1", on_page(1)), shot
+    expect_tutorial_page(shot, 1, before)
+    shot, before = walk.tap_until(*NEXT_PAGE, "tutorial-2", on_page(2)), shot
+    expect_tutorial_page(shot, 2, before)
+    shot, before = walk.tap_until(*PREVIOUS_PAGE, "tutorial-1-again", on_page(1)), shot
+    expect_tutorial_page(shot, 1, before)
+    for page in range(2, 6):
+        shot, before = walk.tap_until(*NEXT_PAGE, f"tutorial-{page}", on_page(page)), shot
+        expect_tutorial_page(shot, page, before)
+    shot, before = walk.tap_until(*NEXT_PAGE, "menu-after-page-5", in_main_menu), shot
+    expect_main_menu(shot, before, "next on page 5")
+    # Entering again starts on page 1; previous there leads back to the menu.
+    shot, before = walk.tap_until(*INSTRUCTIONS, "tutorial-1-reentered", on_page(1)), shot
+    expect_tutorial_page(shot, 1, before)
+    shot, before = walk.tap_until(*PREVIOUS_PAGE, "menu-after-previous", in_main_menu), shot
+    expect_main_menu(shot, before, "previous on page 1")
 
-        shot, before = walk.tap_until(*CREDITS, "credits", in_credits), shot
-        expect_picture(shot, credits_picture, CENTRE, "the credits picture is shown",
-                       controls=[("title picture", picture(assets, "titlescreen.png")), ("on the screen before", before)],
-                       exclude=button_boxes(("Buttons/exitButton.png", BACK)))
-        expect_picture(shot, picture(assets, "Buttons/exitButton.png", 0), BACK, "credits: the back button",
-                       controls=[("on the screen before", before)])
-        shot, before = walk.tap_until(*BACK, "menu-after-credits", in_main_menu), shot
-        expect_main_menu(shot, before, "back from the credits")
+    shot, before = walk.tap_until(*CREDITS, "credits", in_credits), shot
+    expect_picture(shot, credits_picture, CENTRE, "the credits picture is shown",
+                   controls=[("title picture", picture(assets, "titlescreen.png")), ("on the screen before", before)],
+                   exclude=button_boxes(("Buttons/exitButton.png", BACK)))
+    expect_picture(shot, picture(assets, "Buttons/exitButton.png", 0), BACK, "credits: the back button",
+                   controls=[("on the screen before", before)])
+    shot, before = walk.tap_until(*BACK, "menu-after-credits", in_main_menu), shot
+    expect_main_menu(shot, before, "back from the credits")
 
-        shot, before = walk.tap_until(*PLAY, "play", in_play), shot
-        expect_play_field(shot, before, "play")
+    shot, before = walk.tap_until(*PLAY, "play", in_play), shot
+    expect_play_field(shot, before, "play")
 
-        shot, before = walk.tap_until(*MENU, "paused", in_pause_menu), shot
-        expect_pause_menu(shot, before, "menu button in play")
+    shot, before = walk.tap_until(*MENU, "paused", in_pause_menu), shot
+    expect_pause_menu(shot, before, "menu button in play")
 
-        shot, before = walk.tap_until(*OPTIONS, "options", in_options), shot
-        expect_picture(shot, options_menu, CENTRE, "the options picture is shown",
-                       controls=[("pause picture", pause_menu), ("on the screen before", before)],
-                       exclude=options_covered)
-        shot, before = walk.tap_until(*MUSIC_UP, "options-music-up", number_changed(shot, MUSIC_NUMBER)), shot
-        changed = region_difference(shot, before, MUSIC_NUMBER)
-        unchanged = region_difference(shot, before, SOUND_NUMBER)
-        elsewhere = picture_difference(shot, options_menu, CENTRE, exclude=options_covered)
-        check(changed > 1 and unchanged < 0.5 and elsewhere < MATCH_LIMIT,
-              f"music up changes the music number only (difference there {changed:.2f}, "
-              f"at the sound number {unchanged:.2f}; options picture still {elsewhere:.1f})")
-        shot, before = walk.tap_until(*SOUND_DOWN, "options-sound-down", number_changed(shot, SOUND_NUMBER)), shot
-        changed = region_difference(shot, before, SOUND_NUMBER)
-        unchanged = region_difference(shot, before, MUSIC_NUMBER)
-        check(changed > 1 and unchanged < 0.5,
-              f"sound down changes the sound number only (difference there {changed:.2f}, "
-              f"at the music number {unchanged:.2f})")
+    shot, before = walk.tap_until(*OPTIONS, "options", in_options), shot
+    expect_picture(shot, options_menu, CENTRE, "the options picture is shown",
+                   controls=[("pause picture", pause_menu), ("on the screen before", before)],
+                   exclude=options_covered)
+    shot, before = walk.tap_until(*MUSIC_UP, "options-music-up", number_changed(shot, MUSIC_NUMBER)), shot
+    changed = region_difference(shot, before, MUSIC_NUMBER)
+    unchanged = region_difference(shot, before, SOUND_NUMBER)
+    elsewhere = picture_difference(shot, options_menu, CENTRE, exclude=options_covered)
+    check(changed > 1 and unchanged < 0.5 and elsewhere < MATCH_LIMIT,
+          f"music up changes the music number only (difference there {changed:.2f}, "
+          f"at the sound number {unchanged:.2f}; options picture still {elsewhere:.1f})")
+    shot, before = walk.tap_until(*SOUND_DOWN, "options-sound-down", number_changed(shot, SOUND_NUMBER)), shot
+    changed = region_difference(shot, before, SOUND_NUMBER)
+    unchanged = region_difference(shot, before, MUSIC_NUMBER)
+    check(changed > 1 and unchanged < 0.5,
+          f"sound down changes the sound number only (difference there {changed:.2f}, "
+          f"at the music number {unchanged:.2f})")
 
-        shot, before = walk.tap_until(*DONE, "paused-after-done", in_pause_menu), shot
-        expect_pause_menu(shot, before, "done in options")
+    shot, before = walk.tap_until(*DONE, "paused-after-done", in_pause_menu), shot
+    expect_pause_menu(shot, before, "done in options")
 
-        shot, before = walk.tap_until(*QUIT_TO_MENU, "quit-to-menu-dialog", dialog_at(375)), shot
-        expect_dialog(shot, 375, before, "quit to menu")
-        shot, before = walk.tap_until(*MENU_NO, "paused-after-no", in_pause_menu), shot
-        expect_pause_menu(shot, before, "no in the quit-to-menu dialog")
-        shot, before = walk.tap_until(*QUIT_TO_MENU, "quit-to-menu-dialog-again", dialog_at(375)), shot
-        expect_dialog(shot, 375, before, "quit to menu again")
-        shot, before = walk.tap_until(*MENU_YES, "menu-after-yes", in_main_menu), shot
-        expect_main_menu(shot, before, "yes in the quit-to-menu dialog")
+    shot, before = walk.tap_until(*QUIT_TO_MENU, "quit-to-menu-dialog", dialog_at(375)), shot
+    expect_dialog(shot, 375, before, "quit to menu")
+    shot, before = walk.tap_until(*MENU_NO, "paused-after-no", in_pause_menu), shot
+    expect_pause_menu(shot, before, "no in the quit-to-menu dialog")
+    shot, before = walk.tap_until(*QUIT_TO_MENU, "quit-to-menu-dialog-again", dialog_at(375)), shot
+    expect_dialog(shot, 375, before, "quit to menu again")
+    shot, before = walk.tap_until(*MENU_YES, "menu-after-yes", in_main_menu), shot
+    expect_main_menu(shot, before, "yes in the quit-to-menu dialog")
 
-        shot, before = walk.tap_until(*QUIT, "exit-dialog", dialog_at(620)), shot
-        expect_dialog(shot, 620, before, "quit in the main menu")
-        shot, before = walk.tap_until(*EXIT_NO, "menu-after-exit-no", in_main_menu), shot
-        expect_main_menu(shot, before, "no in the exit dialog")
-        shot, before = walk.tap_until(*QUIT, "exit-dialog-again", dialog_at(620)), shot
-        expect_dialog(shot, 620, before, "quit in the main menu again")
-        code = walk.tap_to_exit(*EXIT_YES)
-        check(code == 0, f"yes in the exit dialog ends the program with exit code 0 (got {code})")
-        print(f"walked in {time.monotonic() - started:.0f} s; screenshots in {walk.out}")
-    finally:
-        game.stop()
+    shot, before = walk.tap_until(*QUIT, "exit-dialog", dialog_at(620)), shot
+    expect_dialog(shot, 620, before, "quit in the main menu")
+    shot, before = walk.tap_until(*EXIT_NO, "menu-after-exit-no", in_main_menu), shot
+    expect_main_menu(shot, before, "no in the exit dialog")
+    shot, before = walk.tap_until(*QUIT, "exit-dialog-again", dialog_at(620)), shot
+    expect_dialog(shot, 620, before, "quit in the main menu again")
+    code = walk.tap_to_exit(*EXIT_YES)
+    check(code == 0, f"yes in the exit dialog ends the program with exit code 0 (got {code})")
+    print(f"walked in {time.monotonic() - started:.0f} s; screenshots in {walk.out}")

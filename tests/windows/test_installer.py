@@ -3,31 +3,17 @@
 space and an a-umlaut puts every file of the release folder there, the two
 Start-menu entries and the uninstall entry; the installed game, started from
 another folder, shows its title and closes on a held Escape; the silent
-uninstall leaves the prefix as it found it.
-
-    test_installer.py RELEASE_DIR LINUX_BUILD_DIR"""
+uninstall leaves the prefix as it found it."""
 import re
-import sys
 import time
-from pathlib import Path
 
-from wine import Prefix, WineProgram
-from harness import (MATCH_LIMIT, Screen, check, check_title_fills_screen, picture,
-                     picture_difference)
+from harness import MATCH_LIMIT, check, check_title_fills_screen, picture, picture_difference, require
 from view_points import PROMPT
 
-release = Path(sys.argv[1]).resolve()
 INSTALL_DIR = "C:\\Spiele \u00e4 Orvane"
 MENU = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Orvane"
 UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Orvane"
 UNINSTALLER_COPY = re.compile(r"users/[^/]+/Temp/~nsu\d*\.tmp(/Un\.exe)?")
-
-setups = sorted(release.glob("orvane-*-windows-x64-setup.exe"))
-check(len(setups) == 1, f"one installer in {release}: {[s.name for s in setups]}")
-setup = setups[0]
-folder = release / setup.name.replace("-setup.exe", "")
-version = folder.name.split("-")[1]
-shipped = sorted(p.relative_to(folder) for p in folder.rglob("*") if p.is_file())
 
 
 def files(root):
@@ -39,7 +25,14 @@ def registry_key(prefix):
     return result.stdout if result.returncode == 0 else None
 
 
-with Prefix() as prefix:
+def test_install_start_and_uninstall(release, prefix, start_screen, start_wine_program):
+    setups = sorted(release.glob("orvane-*-windows-x64-setup.exe"))
+    require(len(setups) == 1, f"one installer in {release}: {[s.name for s in setups]}")
+    setup = setups[0]
+    folder = release / setup.name.replace("-setup.exe", "")
+    version = folder.name.split("-")[1]
+    shipped = sorted(p.relative_to(folder) for p in folder.rglob("*") if p.is_file())
+
     # Wine writes its own files beside a first run of anything (fonts cache,
     # temporary folders): one run of a harmless command settles them first.
     prefix.run("cmd", "/c", "ver")
@@ -68,25 +61,24 @@ with Prefix() as prefix:
     check(f"REG_SZ    {version}" in key and "Uninstall.exe" in key,
           f"Windows lists Orvane {version} with its uninstaller")
 
-    with Screen(1280, 720) as screen:
-        game = WineProgram(screen, prefix, installed / "pelikorn.exe", workdir=prefix.drive_c)
-        try:
-            prompt = picture(installed / "Assets", "Buttons/taptoProceedButton.png")
-            deadline = time.monotonic() + 30
-            while True:
-                time.sleep(1)
-                shot = screen.screenshot("installed-title")
-                if (picture_difference(shot, prompt, PROMPT, 0.8) < MATCH_LIMIT
-                        or time.monotonic() > deadline or not game.running()):
-                    break
-            shot.save("/tmp/orvane-e2e-wine-installed-title.png")
-            check_title_fills_screen(shot, installed / "Assets", "the installed game's title")
-            screen.hold_key("Escape")
-            code = game.wait_exit(timeout=10)
-            check(code == 0, f"the installed game closes on Escape with 0 (got {code})")
-        finally:
-            game.stop()
-        prefix.wait_idle()
+    screen = start_screen(1280, 720)
+    game = start_wine_program(screen, installed / "pelikorn.exe", prefix.drive_c)
+    prompt = picture(installed / "Assets", "Buttons/taptoProceedButton.png")
+    deadline = time.monotonic() + 30
+    while True:
+        time.sleep(1)
+        shot = screen.screenshot("installed-title")
+        if (picture_difference(shot, prompt, PROMPT, 0.8) < MATCH_LIMIT
+                or time.monotonic() > deadline or not game.running()):
+            break
+    shot.save("/tmp/orvane-e2e-wine-installed-title.png")
+    check_title_fills_screen(shot, installed / "Assets", "the installed game's title")
+    screen.hold_key("Escape")
+    code = game.wait_exit(timeout=10)
+    check(code == 0, f"the installed game closes on Escape with 0 (got {code})")
+    game.stop()
+    screen.close()
+    prefix.wait_idle()
 
     result = prefix.run(installed / "Uninstall.exe", "/S", timeout=300)
     check(result.returncode == 0, f"the silent uninstall succeeds ({result.returncode})")
