@@ -77,9 +77,11 @@ public:
     fs::path builtPicture() const { return root / "Assets" / (std::string(kPicture) + ".png"); }
 
     // Runs the build (its commands prefixed by `environment`); returns its
-    // exit status and fills `output` with what it wrote.
+    // exit status and fills `output` with what it wrote. A sanitized test
+    // process is started with the sanitizer runtime preloaded; the build's
+    // Python and renderer must not inherit it, or their own leaks fail them.
     int build(const std::string& environment, std::string& output) const {
-        const std::string command = environment + " " + kPython + " '" +
+        const std::string command = "env -u LD_PRELOAD " + environment + " " + kPython + " '" +
                                     (sourceDir() / "tools/build_assets.py").string() + "' '" +
                                     inputs().string() + "' '" + (root / "Assets").string() + "' '" +
                                     (root / "work").string() + "' 2>&1";
