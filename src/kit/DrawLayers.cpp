@@ -130,9 +130,8 @@ void DrawLayers::readFrame(const pixelRects::Mapping& mapping) {
         shown.push_back({look, reachOf(entry, mapping)});
         solids.push_back(solidOf(entry, mapping));
         const bool sprite = entry.kind == DrawableKind::Sprite;
-        heldFor.push_back(sprite ? held.follow(static_cast<const sf::Sprite&>(*entry.drawable),
-                                                           entry.layer, look)
-                                            : nullptr);
+        const auto* picture = static_cast<const sf::Sprite*>(sprite ? entry.drawable : nullptr);
+        heldFor.push_back(picture ? held.follow(*picture, entry.layer, look) : nullptr);
     }
 }
 
@@ -142,8 +141,10 @@ void DrawLayers::holdDrawn(const pixelRects::Region* region) {
         const sf::IntRect& reach = shown[i].reach;
         bool drawn = !pixelRects::isEmpty(reach) && !region;
         if (region)
-            for (const sf::IntRect& rect : *region) drawn = drawn || !pixelRects::isEmpty(pixelRects::overlap(reach, rect));
-        if (!drawn || !held.hold(*heldFor[i], static_cast<const sf::Sprite&>(*order[i].drawable))) heldFor[i] = nullptr;
+            for (const sf::IntRect& rect : *region)
+                drawn = drawn || !pixelRects::isEmpty(pixelRects::overlap(reach, rect));
+        const auto& sprite = static_cast<const sf::Sprite&>(*order[i].drawable);
+        if (!drawn || !held.hold(*heldFor[i], sprite)) heldFor[i] = nullptr;
     }
 }
 

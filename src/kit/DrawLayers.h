@@ -36,11 +36,14 @@ enum class DrawMode {
 // Each flush reads every queued drawable's look and the target pixels it may
 // change, draws again only the rectangles where a drawable changed, appeared
 // or went (old place and new), each with every drawable that touches it, in
-// layer order and clipped to it, and copies the frame onto the target once.
-// A new size or view draws it all. Opaque pictures are drawn without
-// blending and large steady ones come from held textures (see
-// HeldPictures). Where textures cannot keep the frame (no alpha, too large)
-// it draws plainly.
+// layer order and clipped to it, and copies the frame onto the target once,
+// replacing what was there. A new size or view draws it all. Where a
+// drawable covers part of a rectangle opaquely, what lies below it there is
+// not drawn; opaque pictures are drawn without blending, and large steady
+// ones come from held textures (see HeldPictures). A frame that changed
+// almost everywhere, and every frame where textures cannot keep the frame
+// (no alpha, too large, a size that has not settled), is drawn the same way
+// straight onto the target.
 class DrawLayers {
 public:
     static constexpr int LayerCount = DrawQueue::LayerCount;

@@ -8,11 +8,11 @@ class Image;
 class Texture;
 }  // namespace sf
 
-// What the renderer knows about a large picture, found once when it loads:
-// the rectangle holding every pixel whose alpha is not zero, whether every
-// pixel is fully opaque, and the tallest band of whole rows that are (the
-// water and bank under a sky, say). Small pictures are not noted; they cost
-// little to draw whole.
+// What the renderer knows about a picture, found once when it loads: the
+// rectangle holding every pixel whose alpha is not zero, whether every pixel
+// is fully opaque, and the tallest band of whole rows that are (the water and
+// bank under a sky, say). Tiny pictures are not noted; they cost little to
+// draw whole.
 struct PictureFacts {
     sf::IntRect visible;  // in texture pixels; empty when nothing shows
     bool opaque = false;
@@ -22,7 +22,7 @@ struct PictureFacts {
 namespace pictureFacts {
 
 // Pictures with fewer pixels than this are not worth noting.
-constexpr unsigned MinimumArea = 256 * 256;
+constexpr unsigned MinimumArea = 64 * 64;
 
 // Reads the facts of a decoded picture.
 PictureFacts measure(const sf::Image& image);
