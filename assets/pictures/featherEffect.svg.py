@@ -3,79 +3,106 @@
 """One loose feather, centred: the bursts of feathers when a hatchling or the
 enemy bird is hit.
 
-The game multiplies each feather by white or by a green-grey, fades it to
-about two thirds opaque, and lets it fall slowly at about 0.6 scale, swinging
-a little about upright or, mirrored, about upside down. A hundred of them
-stay close together for seconds, so a burst reads by its feathers' outline
-more than by their colour: a long, pointed, veined shape came out as a
-hanging leaf, and a burst of them under the green-grey as a willow's crown.
+The game multiplies each feather by white or by a green-grey, fades it from
+about two thirds opaque, and lets it hang nearly still at about 0.6 scale for
+seconds, rocking a little about the way it is drawn or, mirrored, about the
+other way. A hundred of them lie close together, so a burst reads by its
+feathers' outline and light more than by their colour. Under the green-grey,
+a long veined plume hanging down came out as a willow's leaves, and a short
+round feather with a big tuft of down as a head of broccoli.
 
-So this is what a hit knocks out of a bird: a body feather, in a shape no
-leaf has, big enough to read at that size:
-- a short, broad vane with a blunt, round end, parted in a few splits;
-- below it, half the feather is a loose tuft of down curling out in wisps;
-- a light quill through it, bare at the foot;
-- it leans, as a falling feather does, so a burst is a scatter of tumbling
-  shapes, not a curtain hanging from above; no dark veins.
+So this is a flight feather as anyone knows one, in the shapes no leaf has:
+- it lies on its side, rising a little to its end, as a falling feather
+  floats; mirrored and rocking, a burst is a scatter of crossing feathers,
+  not a crown hanging from above;
+- a slender, bowed vane, wide on one side and narrow on the other, nearly
+  even in width and ending blunt and round as a paddle, where a leaf is
+  broadest low down and ends in a point;
+- two thin splits in the wide side and one in the narrow side, cut along
+  the barbs;
+- a bare quill sticking out below the vane, tapering to a point, and a
+  small wisp of down where the vane starts;
+- no outline and no veins: the wide half white, the narrow half a mid cool
+  grey, parted by a white shaft. The green-grey turns that into a pale sage
+  above and a dark grey-green below, so each feather is both lighter and
+  darker than a tree's crown, the sky or the pond behind it.
 Its whites are white going to a cool grey in the shade, so a white burst
-reads white; the green-grey keeps the same light and dark.
+reads white.
 """
 import math
 import random
 
 from style import linear_gradient, svg, f
 
-W, H = 96, 104
-TILT = 28.0             # degrees the feather leans, its end to the right
-EDGE = "#56616d"        # dark cool grey: the outline, so a feather stands out over leaves
-SHADE = "#c2cbd4"
-QUILL = "#eef2f5"
-QUILL_EDGE = "#8d98a4"
-DOWN = "#f7f9fa"
-DOWN_EDGE = "#aeb8c2"
+W, H = 112, 76
+TILT = 22.0             # degrees the feather rises from the quill to its end
 
-LENGTH = 92.0           # end of the vane to the foot of the quill, in the feather's own frame
-VANE_END = 0.52         # share of the quill the vane covers, from its end
-DOWN_END = 0.86         # the down grows from the quill down to here
-BOW = 6.0               # the quill bows towards the wide side
-WIDE, NARROW = 22.0, 17.0   # half widths of the vane on its two sides
-OUTLINE_W = 3.8
+LENGTH = 108.0          # foot of the quill to the end of the vane
+QUILL = 0.27            # share of the length that is bare quill
+BOW = 10.0              # the shaft arches towards the wide side
+WIDE, NARROW = 14.0, 8.5    # greatest half widths of the vane on its two sides
+SWEEP = 0.55            # barbs lean towards the end: the edge lies this far ahead of its root, per unit of width
+# Splits (where along the vane, depth, width at the edge, step of the edge beyond)
+WIDE_SPLITS = [(0.42, 0.85, 0.035, 0.06), (0.7, 0.7, 0.03, -0.04)]
+NARROW_SPLITS = [(0.56, 0.8, 0.04, 0.06)]
+
+LIGHT, LIGHT_EDGE = "#ffffff", "#eef1f4"
+SHADE, SHADE_EDGE = "#6a7682", "#7d8995"
+SHAFT, SHAFT_EDGE = "#ffffff", "#9aa5b0"
+DOWN, DOWN_EDGE = "#ffffff", "#b6c0c9"
 
 
-def quill_at(t):
-    """Point and unit normal (towards the wide side) on the quill in the
-    feather's own frame: the vane's end at (0, 0), the foot at (0, LENGTH);
-    t 0 at the end."""
-    x = -BOW * math.sin(math.pi * t)
-    y = LENGTH * t
-    dx = -BOW * math.pi * math.cos(math.pi * t)
-    dy = LENGTH
+def shaft_at(t):
+    """Point and unit normal (towards the wide side) on the shaft in the
+    feather's own frame: the quill's foot at (0, 0), the vane's end at
+    (LENGTH, 0); the wide side is up (negative y); t 0 at the foot."""
+    x = LENGTH * t
+    y = -BOW * math.sin(math.pi * t)
+    dx = LENGTH
+    dy = -BOW * math.pi * math.cos(math.pi * t)
     n = math.hypot(dx, dy)
-    return x, y, -dy / n, dx / n
+    return x, y, dy / n, -dx / n
 
 
-def vane_width(s, width):
-    """Half width at s (0 at the end, 1 at the vane's foot): a broad round end,
-    narrowing into the down."""
-    if s < 0.45:
-        return width * math.sqrt(max(0.0, 1.0 - (1.0 - s / 0.45) ** 2))
-    return width * (1.0 - 0.55 * ((s - 0.45) / 0.55) ** 1.6)
+def profile(s):
+    """Half width of the vane, 0..1, at s (0 where the vane starts on the
+    quill, 1 at its end): narrow at the foot, then nearly even, broadest past
+    the middle, ending blunt and round."""
+    if s < 0.35:
+        u = s / 0.35
+        return 0.3 + 0.62 * (1.0 - (1.0 - u) ** 2)
+    if s < 0.84:
+        u = (s - 0.35) / 0.49
+        return 0.92 + 0.08 * math.sin(math.pi * u * 0.8)
+    u = (s - 0.84) / 0.16
+    return 0.96 * math.sqrt(max(0.0, 1.0 - u * u))
 
 
-def half_vane(side, width, splits, steps=40):
-    """Edge points of one half of the vane, end to foot. The barbs sweep
-    towards the end, so each edge point lies a little above its root on the
-    quill; a split (s, depth) cuts a slanted notch into the edge."""
+def half_vane(side, width, splits, steps=80):
+    """Edge points of one half of the vane, foot to end. Each barb leans
+    towards the end, so the edge lies ahead of its root on the shaft. A split
+    parts the barbs: a V cut in along them to its depth, its width wide at
+    the edge; the edge beyond it stands out (or back) by its step."""
+    def barb(s, reach, w):
+        x, y, nx, ny = shaft_at(QUILL + (1.0 - QUILL) * s)
+        ahead = SWEEP * w * (1.0 - s) ** 0.5
+        return x + reach * (side * nx * w + ahead), y + reach * side * ny * w
+
     pts = []
+    grow = 1.0
+    todo = sorted(splits)
     for i in range(steps + 1):
         s = i / steps
-        x, y, nx, ny = quill_at(VANE_END * s)
-        w = vane_width(s, width)
-        for at, depth in splits:
-            d = s - at
-            if -0.09 < d < 0.02:
-                w *= 1.0 - depth * ((d + 0.09) / 0.09 if d < 0 else 1.0 - d / 0.02)
-        pts.append((x + side * nx * w, y + side * ny * w - 0.25 * w))
+        while todo and s >= todo[0][0]:
+            at, depth, gap, step = todo.pop(0)
+            # the barb just before the split, the bottom of the V, the barb just after
+            pts.append(barb(at - gap / 2, 1.0, width * profile(at - gap / 2) * grow))
+            pts.append(barb(at, 1.0 - depth, width * profile(at) * grow))
+            grow *= 1.0 + step
+            pts.append(barb(at + gap / 2, 1.0, width * profile(at + gap / 2) * grow))
+        if any(abs(s - at) <= gap / 2 for at, _, gap, _ in splits):
+            continue
+        pts.append(barb(s, 1.0, width * profile(s) * grow))
     return pts
 
 
@@ -83,62 +110,77 @@ def path_of(points, close=False):
     return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in points) + ("Z" if close else "")
 
 
-wide = half_vane(1, WIDE, [(0.5, 0.4), (0.8, 0.5)])
-narrow = half_vane(-1, NARROW, [(0.62, 0.45)])
-vane = wide + list(reversed(narrow[1:]))
-vane_d = path_of(vane, close=True)
+def along_shaft(t0, t1, w0, w1, offset=0.0, steps=24):
+    """The outline of a band along the shaft from t0 to t1, w0 wide at t0 and
+    w1 at t1, its middle `offset` off the shaft towards the narrow side."""
+    left, right = [], []
+    for i in range(steps + 1):
+        t = t0 + (t1 - t0) * i / steps
+        w = (w0 + (w1 - w0) * i / steps) / 2
+        x, y, nx, ny = shaft_at(t)
+        x, y = x - nx * offset, y - ny * offset
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+    return left + list(reversed(right))
 
-defs = (linear_gradient("feather_fill", [(0, "#ffffff"), (0.5, "#f5f7f9"), (1, "#d3dae1")],
-                        x1=0, y1=0, x2=1, y2=0.35)
-        + f'<clipPath id="vane"><path d="{vane_d}"/></clipPath>')
+
+wide = half_vane(1, WIDE, WIDE_SPLITS)
+narrow = half_vane(-1, NARROW, NARROW_SPLITS)
+end = shaft_at(1.0)[:2]
+shaft_line = [shaft_at(QUILL + (1.0 - QUILL) * i / 40)[:2] for i in range(41)]
+wide_half = path_of(wide + [end] + list(reversed(shaft_line)), close=True)
+narrow_half = path_of(narrow + [end] + list(reversed(shaft_line)), close=True)
+
+defs = (linear_gradient("feather_light", [(0, LIGHT), (1, LIGHT_EDGE)], x1=0, y1=1, x2=0, y2=0)
+        + linear_gradient("feather_shade", [(0, SHADE), (1, SHADE_EDGE)], x1=0, y1=0, x2=0, y2=1))
 
 parts = []
 
-# the down: wisps curling out of the quill every way below the vane and under
-# its foot, their edges drawn first so they merge into one soft tuft
-rnd = random.Random(5)
+# the down: a small wisp on each side where the vane starts, fanning back
+# towards the foot and curling at the ends; edges first so the wisps merge
+rnd = random.Random(7)
 wisps = []
-for k in range(13):
-    t = VANE_END - 0.1 + (DOWN_END - VANE_END + 0.1) * (k + rnd.random()) / 13
-    x, y, nx, ny = quill_at(t)
-    side = 1 if k % 2 == 0 else -1
-    spread = math.radians(rnd.uniform(10, 80))    # from straight out to hanging down
-    length = rnd.uniform(11, 20) * (1.15 - 0.5 * k / 12)
-    ux, uy = side * nx, side * ny
-    # straight out along the normal, turned down (towards the foot) by the spread
-    dx = ux * math.cos(spread) + 0 * math.sin(spread)
-    dy = uy * math.cos(spread) + math.sin(spread)
-    ex, ey = x + dx * length, y + dy * length
-    bend = rnd.uniform(-0.35, 0.35)
-    cx, cy = x + (dx - dy * bend) * length * 0.55, y + (dy + dx * bend) * length * 0.55
-    curl = rnd.choice((-1, 1)) * rnd.uniform(3, 5)
-    wisps.append(f"M{f(x)},{f(y)} Q{f(cx)},{f(cy)} {f(ex)},{f(ey)} "
-                 f"q{f(dx * 3 - dy * curl)},{f(dy * 3 + dx * curl)} {f(-dy * curl * 1.2)},{f(dx * curl * 1.2)}")
+for side in (1, -1):
+    reach = WIDE if side > 0 else NARROW
+    for k, back in enumerate((25, 50, 75)):
+        t = QUILL - 0.05 + 0.025 * k + rnd.uniform(-0.008, 0.008)
+        x, y, nx, ny = shaft_at(t)
+        a = math.radians(back + rnd.uniform(-6, 6))
+        length = reach * (0.85 - 0.15 * k) * rnd.uniform(0.9, 1.1)
+        # out along the normal, turned back towards the foot by a
+        dx, dy = side * nx * math.cos(a) + ny * math.sin(a), side * ny * math.cos(a) - nx * math.sin(a)
+        ex, ey = x + dx * length, y + dy * length
+        # bowed towards the end of the feather, then a little hook back
+        cx, cy = x + dx * length * 0.5 - ny * length * 0.25, y + dy * length * 0.5 + nx * length * 0.25
+        hx, hy = ex + ny * 2.5 + side * nx * 1.5, ey - nx * 2.5 + side * ny * 1.5
+        wisps.append(f"M{f(x)},{f(y)} Q{f(cx)},{f(cy)} {f(ex)},{f(ey)} L{f(hx)},{f(hy)}")
 for d in wisps:
-    parts.append(f'<path d="{d}" fill="none" stroke="{DOWN_EDGE}" stroke-width="6.5" stroke-linecap="round" '
-                 f'stroke-linejoin="round"/>')
+    parts.append(f'<path d="{d}" fill="none" stroke="{DOWN_EDGE}" stroke-width="3" stroke-linecap="round" '
+                 f'stroke-linejoin="round" opacity="0.6"/>')
 for d in wisps:
-    parts.append(f'<path d="{d}" fill="none" stroke="{DOWN}" stroke-width="3.6" stroke-linecap="round" '
+    parts.append(f'<path d="{d}" fill="none" stroke="{DOWN}" stroke-width="1.6" stroke-linecap="round" '
                  f'stroke-linejoin="round"/>')
 
-# the vane, outlined
-parts.append(f'<path d="{vane_d}" fill="url(#feather_fill)" stroke="{EDGE}" stroke-width="{OUTLINE_W}" '
-             f'stroke-linejoin="round"/>')
-# the shade of the narrow half and the sheen of the wide one
-shade = half_vane(-1, NARROW, [])
-parts.append(f'<g clip-path="url(#vane)"><path d="{path_of(shade + [quill_at(VANE_END)[:2]], close=True)}" '
-             f'fill="{SHADE}" opacity="0.6"/></g>')
-sheen = half_vane(1, WIDE * 0.55, [])
-parts.append(f'<path d="{path_of(sheen[4:26])}" fill="none" stroke="#ffffff" stroke-width="4" '
-             f'stroke-linecap="round" opacity="0.9"/>')
+# the vane: a white wide half and a grey narrow half
+parts.append(f'<path d="{wide_half}" fill="url(#feather_light)"/>')
+parts.append(f'<path d="{narrow_half}" fill="url(#feather_shade)"/>')
 
-# the quill: light, tapering towards the end, bare at the foot
-q = [quill_at(0.06 + (1 - 0.06) * i / 24) for i in range(25)]
-qd = "M" + " L".join(f"{f(x)},{f(y)}" for x, y, _, _ in q)
-parts.append(f'<path d="{qd}" fill="none" stroke="{QUILL_EDGE}" stroke-width="4" stroke-linecap="round"/>'
-             f'<path d="{qd}" fill="none" stroke="{QUILL}" stroke-width="2" stroke-linecap="round"/>')
+# the quill: bare below the vane, tapering to its foot, running on through
+# the vane as a white shaft with a fine grey line on its shaded side
+quill = along_shaft(0.015, QUILL + 0.02, 1.8, 4.6)
+parts.append(f'<path d="{path_of(quill, close=True)}" fill="{SHAFT}" stroke="{SHAFT_EDGE}" '
+             f'stroke-width="1.3" stroke-linejoin="round"/>')
+parts.append(f'<path d="{path_of(along_shaft(QUILL, 0.95, 4.6, 1.4), close=True)}" fill="{SHAFT}"/>')
+parts.append(f'<path d="{path_of(along_shaft(QUILL + 0.02, 0.9, 1.0, 0.6, offset=2.0), close=True)}" '
+             f'fill="{SHAFT_EDGE}" opacity="0.8"/>')
 
-# the feather's own frame, tilted and centred in the picture
-body = (f'<g transform="translate({f(W / 2)},{f(H / 2)}) rotate({f(TILT)}) '
-        f'translate({f(BOW * 0.5)},{f(-LENGTH * 0.5)})">{"".join(parts)}</g>')
+# the feather's own frame, risen by the tilt, the middle of its bounds at the
+# picture's middle
+turn = math.radians(-TILT)
+turned = [(x * math.cos(turn) - y * math.sin(turn), x * math.sin(turn) + y * math.cos(turn))
+          for x, y in wide + narrow + quill]
+mx = (min(x for x, _ in turned) + max(x for x, _ in turned)) / 2
+my = (min(y for _, y in turned) + max(y for _, y in turned)) / 2
+body = (f'<g transform="translate({f(W / 2 - mx)},{f(H / 2 - my)}) rotate({f(-TILT)})">'
+        f'{"".join(parts)}</g>')
 print(svg(W, H, body, defs), end="")

@@ -205,6 +205,25 @@ TEST(AssetFiles, TheFeathersLightPartsAreWhiteOrCoolGrey) {
     EXPECT_LE(b - r, 24.0) << "grey, not blue: " << r << " " << g << " " << b;
 }
 
+// A burst's feathers hang nearly still for seconds, rocking only a little
+// about the way the picture draws them (or its mirror image). Drawn upright,
+// a hundred of them hang as a willow's leaves; the feather lies on its side,
+// as a falling feather floats: its body is much wider than it is tall.
+TEST(AssetFiles, TheFeatherLiesOnItsSide) {
+    sf::Image image;
+    ASSERT_TRUE(image.loadFromFile(assetPath("featherEffect.png")));
+    unsigned left = image.getSize().x, right = 0, top = image.getSize().y, bottom = 0;
+    for (unsigned y = 0; y < image.getSize().y; ++y)
+        for (unsigned x = 0; x < image.getSize().x; ++x) {
+            if (image.getPixel(x, y).a < 128) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_LT(left, right) << "the feather is drawn";
+    const double width = right - left + 1.0, height = bottom - top + 1.0;
+    EXPECT_GT(width, 1.4 * height) << width << " x " << height;
+}
+
 // The score number is drawn white over the middle of its badge; a gain's badge
 // shows a white plus in its left end so the mark reads "+100", as a loss's
 // number carries its own minus.
