@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that building needs; with "test" also those
-# that testing needs, with "windows" also the Windows cross build's.
+# Installs the Debian packages that building needs; with "release" also
+# those the Linux release needs (tools/linux/release.sh), with "test" those
+# and what testing needs, with "windows" also the Windows cross build's.
 # Quick when everything is already there.
 set -euo pipefail
 
@@ -9,18 +10,26 @@ build_packages=(g++ make cmake pkg-config libsfml-dev libopenal-dev)
 asset_packages=(librsvg2-bin sox python3 python3-numpy python3-pil abcmidi fluidsynth
                 fluid-soundfont-gm fonts-liberation2 fonts-lato)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
-               netpbm imagemagick desktop-file-utils appstream dpkg-dev file lintian)
+               netpbm imagemagick desktop-file-utils appstream)
 # strace: the end-to-end test of the programs' file and socket access.
 test_packages+=(strace)
 # pytest runs the end-to-end and the Windows tests.
 test_packages+=(python3-pytest)
+
+# The Linux release: the Debian package and its check, the clean roots of
+# other Debian releases, and the headers the portable tarball's libraries
+# are built against (tools/linux/deps.sh; the sound systems' only to be
+# loaded at run time).
+release_packages=(dpkg-dev file lintian mmdebstrap libx11-dev libxrandr-dev libudev-dev libgl-dev
+                  libasound2-dev libpulse-dev libpipewire-0.3-dev)
 
 # About 1.1 GB; used only by tools/windows/build.sh.
 windows_packages=(g++-mingw-w64-x86-64-posix wine nsis)
 
 wanted=("${build_packages[@]}" "${asset_packages[@]}")
 case "${1:-run}" in
-  test) wanted+=("${test_packages[@]}") ;;
+  release) wanted+=("${release_packages[@]}") ;;
+  test) wanted+=("${release_packages[@]}" "${test_packages[@]}") ;;
   windows) wanted+=("${windows_packages[@]}") ;;
 esac
 

@@ -30,10 +30,8 @@ class Screen:
         fd_file = self.dir / "display"
         with open(fd_file, "w") as out:
             fd = out.fileno()
-            self.server = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{width}x{height}x24",
-                 "-nolisten", "tcp", "-noreset"],
-                pass_fds=(fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.server = subprocess.Popen(self.server_command(fd), pass_fds=(fd,),
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
             text = fd_file.read_text().strip()
             if text:
@@ -50,6 +48,11 @@ class Screen:
         # xdotool, the screenshots and the builds beside the tests: the walks
         # run faster so, on half the CPU time.
         self.env["LP_NUM_THREADS"] = "1"
+
+    def server_command(self, fd):
+        """The X server's command line; it writes its display number to fd."""
+        return ["Xvfb", "-displayfd", str(fd), "-screen", "0", f"{self.width}x{self.height}x24",
+                "-nolisten", "tcp", "-noreset"]
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True,

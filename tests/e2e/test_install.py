@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The installed game: `cmake --install` into a temporary DESTDIR under a prefix
 with a space and a non-ASCII letter, the desktop entries and AppStream data
-validated, the installed program started from another working directory
+validated and naming the mouse program "Orvane", the installed program started from another working directory
 showing the title and closing on Escape; and with its Assets folder gone,
 one line saying so on stderr and still a clean close on Escape."""
 import os
@@ -62,6 +62,16 @@ def test_the_installed_game(destdir, tmp_path, start_screen, start_program):
                              capture_output=True, text=True)
     check(desktop.returncode == 0 and not desktop.stdout.strip(),
           f"desktop-file-validate passes {desktop.stdout}{desktop.stderr}")
+    # The menu's plain "Orvane" is for the mouse; the touch program is named for touch.
+    for entry, name, program in (("pelikorn-1280x720.desktop", "Orvane", "pelikorn-1280x720"),
+                                 ("pelikorn.desktop", "Orvane (touch screen)", "pelikorn")):
+        fields = dict(line.split("=", 1) for line in
+                      (share / "applications" / entry).read_text().splitlines() if "=" in line)
+        check((fields["Name"], fields["Exec"]) == (name, program),
+              f"the menu entry \"{name}\" starts {program} (got {fields['Name']!r}, {fields['Exec']!r})")
+    metainfo = (share / "metainfo" / "io.orvane.Orvane.metainfo.xml").read_text()
+    check('<launchable type="desktop-id">pelikorn-1280x720.desktop</launchable>' in metainfo,
+          "software centres start the mouse program")
     appstream = subprocess.run(["appstreamcli", "validate", "--no-net",
                                 str(share / "metainfo" / "io.orvane.Orvane.metainfo.xml")],
                                capture_output=True, text=True)

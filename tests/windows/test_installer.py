@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The Windows installer under Wine: a silent install into a folder with a
 space and an a-umlaut puts every file of the release folder there, the two
-Start-menu entries and the uninstall entry; the installed game, started from
+Start-menu entries ("Orvane" for the mouse, "Orvane (touch screen)") and the
+uninstall entry; the installed game, started from
 another folder, shows its title and closes on a held Escape; the silent
 uninstall leaves the prefix as it found it."""
 import re
@@ -18,6 +19,11 @@ UNINSTALLER_COPY = re.compile(r"users/[^/]+/Temp/~nsu\d*\.tmp(/Un\.exe)?")
 
 def files(root):
     return {p.relative_to(root) for p in root.rglob("*")}
+
+
+def names(link, file_name):
+    """Does a shortcut's data name the file (as Windows stores it, in UTF-16 or not)?"""
+    return file_name.encode("utf-16-le") in link or file_name.encode() in link
 
 
 def registry_key(prefix):
@@ -52,11 +58,11 @@ def test_install_start_and_uninstall(release, prefix, start_screen, start_wine_p
           f"(missing or different: {missing[:5]})")
     check((installed / "Uninstall.exe").is_file(), "an uninstaller is installed")
     menu = prefix.unix_path(MENU)
-    for link, target in (("Orvane.lnk", "pelikorn.exe"),
-                         ("Orvane (1280x720 window).lnk", "pelikorn-1280x720.exe")):
+    # The plain entry is the one for the mouse; the touch program's says so.
+    mouse, touch = "\\pelikorn-1280x720.exe", "\\pelikorn.exe"
+    for link, target, other in (("Orvane.lnk", mouse, touch), ("Orvane (touch screen).lnk", touch, mouse)):
         data = (menu / link).read_bytes() if (menu / link).is_file() else b""
-        check(target.encode("utf-16-le") in data or target.encode() in data,
-              f"the Start menu's {link} starts {target}")
+        check(names(data, target) and not names(data, other), f"the Start menu's {link} starts {target[1:]}")
     key = registry_key(prefix) or ""
     check(f"REG_SZ    {version}" in key and "Uninstall.exe" in key,
           f"Windows lists Orvane {version} with its uninstaller")

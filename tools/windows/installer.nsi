@@ -2,8 +2,9 @@
 ; The Windows installer of Orvane. Made by tools/windows/build.sh:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=... -DSTAGE=<release folder> -DICON=<.ico>
 ;            -DUNINSTALL_FILES=<list from package.py> -DOUTFILE=... installer.nsi
-; Installs the release folder, a Start-menu entry for the full-screen game and
-; one for the 1280x720 window, and an uninstaller that removes exactly that.
+; Installs the release folder, two Start-menu entries, "Orvane" for the
+; 1280x720 window played with the mouse and "Orvane (touch screen)" for the
+; full-screen touch program, and an uninstaller that removes exactly that.
 ; Silent use: setup.exe /S /D=C:\Games\Orvane, then Uninstall.exe /S.
 
 Unicode true
@@ -35,7 +36,7 @@ VIAddVersionKey "LegalCopyright" "Copyright 2026 Orvane developers"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\pelikorn.exe"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\pelikorn-1280x720.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Play Orvane now"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -63,9 +64,10 @@ Section "Orvane"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
   CreateDirectory "${MENU_FOLDER}"
-  CreateShortcut "${MENU_FOLDER}\Orvane.lnk" "$INSTDIR\pelikorn.exe" "" "$INSTDIR\pelikorn.exe" 0
-  CreateShortcut "${MENU_FOLDER}\Orvane (1280x720 window).lnk" "$INSTDIR\pelikorn-1280x720.exe" \
-                 "" "$INSTDIR\pelikorn-1280x720.exe" 0
+  CreateShortcut "${MENU_FOLDER}\Orvane.lnk" "$INSTDIR\pelikorn-1280x720.exe" "" \
+                 "$INSTDIR\pelikorn-1280x720.exe" 0
+  CreateShortcut "${MENU_FOLDER}\Orvane (touch screen).lnk" "$INSTDIR\pelikorn.exe" "" \
+                 "$INSTDIR\pelikorn.exe" 0
 
   SetRegView 64
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -81,7 +83,7 @@ SectionEnd
 
 Section "Uninstall"
   Delete "${MENU_FOLDER}\Orvane.lnk"
-  Delete "${MENU_FOLDER}\Orvane (1280x720 window).lnk"
+  Delete "${MENU_FOLDER}\Orvane (touch screen).lnk"
   RMDir "${MENU_FOLDER}"
 
   !include "${UNINSTALL_FILES}"

@@ -17,7 +17,9 @@ import shutil
 import sys
 import zipfile
 from pathlib import Path
-from types import SimpleNamespace
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "libraries"))
+from notices import notices  # noqa: E402
 
 PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
 # The runtimes linked into every .exe and into OpenAL32.dll, as Debian ships them.
@@ -27,54 +29,14 @@ RUNTIME_LICENCES = {
 }
 ZIP_TIME = (2026, 1, 1, 0, 0, 0)
 
-# Filled in from sources.txt, which pins every library.
-NOTICES = """\
-Third-party software in this folder, and where each comes from
-===============================================================
-
-Every library was built from the source package in Debian's archive named
-below, unchanged but for the build patch in tools/windows/patches of the
-Orvane source tree.
-
-pelikorn*.exe (linked in statically):
-- SFML {libsfml.upstream} (Debian source package libsfml {libsfml.debian}), zlib licence:
-  sfml.txt
-- FreeType {freetype.upstream} (freetype {freetype.debian}), FreeType Licence:
-  freetype.txt. Portions of this software are copyright (c) 2022 The
-  FreeType Project (https://freetype.org). All rights reserved.
-- libogg {libogg.upstream} (libogg {libogg.debian}), BSD-style: libogg.txt
-- libvorbis {libvorbis.upstream} (libvorbis {libvorbis.debian}), BSD-style: libvorbis.txt
-- libFLAC {flac.upstream} (flac {flac.debian}), BSD-style: flac.txt
+NOTICES = dict(
+    programs="pelikorn*.exe",
+    runtime="""\
 - The MinGW-w64 C runtime and winpthreads (mingw-w64 10.0.0) and the GCC 12
   runtime libraries (libstdc++, libgcc, under the GCC Runtime Library
-  Exception): mingw-w64-runtime.txt, gcc-runtime.txt
-
-OpenAL32.dll:
-- OpenAL Soft {openal_soft.upstream} (openal-soft {openal_soft.debian} from Debian {openal_soft.suite}), GNU LGPL 2.1
-  or later: openal-soft.txt. Its complete source is
-  {openal_soft.tarball} beside this file; it was built as a DLL so
-  that you can replace it with your own build.
-
-Assets (the game's own pictures, sounds and music are CC BY 4.0, see
-Assets/Licenses/CC-BY-4.0.txt):
-- arial.ttf is Liberation Sans Regular, Arial black.ttf is Lato Black, both
-  SIL Open Font License 1.1: Assets/FONTS.txt and Assets/Licenses/
-- The music is rendered with the FluidR3 General MIDI soundfont (MIT):
-  Assets/Licenses/FluidR3_GM.txt
-"""
-
-
-def pinned_sources() -> dict:
-    """sources.txt beside this script: each library's Debian and upstream version."""
-    sources = {}
-    for line in (Path(__file__).parent / "sources.txt").read_text().splitlines():
-        if not line.strip() or line.startswith("#"):
-            continue
-        package, debian, suite, tarball, _sha256 = line.split()
-        upstream = debian.split(":")[-1].rsplit("-", 1)[0].split("+")[0]
-        sources[package.replace("-", "_")] = SimpleNamespace(
-            debian=debian, suite=suite, tarball=tarball, upstream=upstream)
-    return sources
+  Exception): mingw-w64-runtime.txt, gcc-runtime.txt""",
+    openal_file="OpenAL32.dll", openal_kind="a DLL",
+    patches=" but for the build patch in tools/windows/patches of the\nOrvane source tree")
 
 
 def crlf(text: str) -> bytes:
@@ -103,7 +65,7 @@ def stage(source: Path, build: Path, assets: Path, deps: Path, folder: Path):
     (folder / "LICENSE.txt").write_bytes(crlf((source / "LICENSE").read_text()))
     licences = folder / "Licenses"
     licences.mkdir()
-    (licences / "NOTICES.txt").write_bytes(crlf(NOTICES.format(**pinned_sources())))
+    (licences / "NOTICES.txt").write_bytes(crlf(notices(**NOTICES)))
     for path in sorted((deps / "licenses").iterdir()):
         if path.suffix == ".txt":
             (licences / path.name).write_bytes(crlf(path.read_text(errors="replace")))

@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Gathers the portable Linux tarball.
+
+    package.py SOURCE_DIR BUILD_DIR ASSETS_DIR DEPS_PREFIX OUTPUT_DIR
+
+BUILD_DIR is the portable build (-DORVANE_PORTABLE=ON; its four programs and
+CMakeCache.txt, which holds the version), ASSETS_DIR the generated Assets
+folder (the same files on every system), DEPS_PREFIX the libraries of
+tools/linux/deps.sh (OpenAL Soft and the licences). Writes
+OUTPUT_DIR/orvane-<version>-linux-x86_64/ and
+OUTPUT_DIR/orvane-<version>-linux-x86_64.tar.gz holding that folder; prints
+the tarball's path. The same inputs give the same bytes.
+"""
+import gzip
+import io
+import re
+import shutil
+import subprocess
+import sys
+import tarfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "libraries"))
+from notices import notices  # noqa: E402
+
+PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
+OPENAL = "libopenal.so.1"
+# The runtime linked into the programs and into OpenAL Soft, as Debian ships it.
+RUNTIME_LICENCES = {"gcc-runtime.txt": "/usr/share/doc/libstdc++6/copyright"}
+TAR_TIME = 1767225600  # 2026-01-01: the files' time in the tarball
+NOTICES = dict(
+    programs="pelikorn*",
+    runtime="""\
+- The GCC runtime libraries (libstdc++, libgcc) of the compiler that built
+  them, under the GCC Runtime Library Exception: gcc-runtime.txt""",
+    openal_file=f"lib/{OPENAL}", openal_kind="a shared library")
+HERE = Path(__file__).resolve().parent
+
+
+def system_libraries() -> list:
+    """(library, Debian package) of each system library the tarball needs."""
+    lines = (HERE / "system-libraries.txt").read_text().splitlines()
+    return [tuple(line.split()) for line in lines if line.strip() and not line.startswith("#")]
+
+
+def readme(version: str) -> str:
+    listed = "\n".join(f"  {library}" for library, _package in system_libraries())
+    return (HERE / "README.txt").read_text().format(version=version, system_libraries=listed)
+
+
+def version_of(build: Path) -> str:
+    cache = (build / "CMakeCache.txt").read_text()
+    return re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.+)$", cache, re.M).group(1)
+
+
+def has_linked_parent(root: Path, path: Path) -> bool:
+    relative = path.relative_to(root)
+    return any((root / parent).is_symlink() for parent in relative.parents if parent != Path("."))
+
+
+def copy_stripped(source: Path, destination: Path):
+    subprocess.run(["strip", "--strip-unneeded", "-o", str(destination), str(source)], check=True)
+    destination.chmod(0o755)
+
+
+def stage(source: Path, build: Path, assets: Path, deps: Path, folder: Path, version: str):
+    if folder.exists():
+        shutil.rmtree(folder)
+    folder.mkdir(parents=True)
+    for program in PROGRAMS:
+        copy_stripped(build / program, folder / program)
+    (folder / "lib").mkdir()
+    copy_stripped((deps / "lib" / OPENAL).resolve(), folder / "lib" / OPENAL)
+    for path in sorted(assets.rglob("*")):
+        if path.is_symlink() or not path.is_file() or has_linked_parent(assets, path):
+            continue
+        destination = folder / "Assets" / path.relative_to(assets)
+        destination.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(path, destination)
+    (folder / "README.txt").write_text(readme(version))
+    shutil.copyfile(source / "LICENSE", folder / "LICENSE.txt")
+    licences = folder / "Licenses"
+    licences.mkdir()
+    (licences / "NOTICES.txt").write_text(notices(**NOTICES))
+    for path in sorted((deps / "licenses").iterdir()):
+        shutil.copyfile(path, licences / path.name)
+    for name, path in RUNTIME_LICENCES.items():
+        shutil.copyfile(path, licences / name)
+
+
+def write_tarball(folder: Path, archive: Path):
+    """Sorted entries, one time, owned by root, modes 755 and 644."""
+    data = io.BytesIO()
+    with tarfile.open(fileobj=data, mode="w", format=tarfile.PAX_FORMAT) as tar:
+        for path in [folder] + sorted(folder.rglob("*")):
+            info = tar.gettarinfo(str(path), path.relative_to(folder.parent).as_posix())
+            info.mtime, info.uid, info.gid, info.uname, info.gname = TAR_TIME, 0, 0, "root", "root"
+            executable = path.is_dir() or path.stat().st_mode & 0o111
+            info.mode = 0o755 if executable else 0o644
+            if path.is_file():
+                with open(path, "rb") as content:
+                    tar.addfile(info, content)
+            else:
+                tar.addfile(info)
+    tmp = archive.with_name(archive.name + ".tmp")
+    with open(tmp, "wb") as out, gzip.GzipFile(fileobj=out, mode="wb", compresslevel=9, mtime=0,
+                                               filename="") as compressed:
+        compressed.write(data.getvalue())
+    tmp.replace(archive)
+
+
+def main():
+    if len(sys.argv) != 6:
+        sys.exit(__doc__)
+    source, build, assets, deps, out = (Path(a).resolve() for a in sys.argv[1:])
+    version = version_of(build)
+    name = f"orvane-{version}-linux-x86_64"
+    folder = out / name
+    stage(source, build, assets, deps, folder, version)
+    write_tarball(folder, out / f"{name}.tar.gz")
+    print(out / f"{name}.tar.gz")
+
+
+if __name__ == "__main__":
+    main()
