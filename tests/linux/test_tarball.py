@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: MIT
 """The portable tarball in a clean root where nothing of the game is
 installed, only the system libraries it names: its programs need those and
-no others, and no glibc newer than 2.36 nor any C++ runtime of the system;
-unpacked with the root's tar into a folder with a space and an a-umlaut,
-every program finds its libraries, and the 1280x720 window, started from
-another folder, shows the title, a click leads to the main menu, and Quit
-then yes end it with exit code 0; removing the folder leaves no file of the
-game behind.
+no others, no glibc newer than 2.36 and no C++ runtime of the system, and
+they are built hardened; unpacked with the root's tar into a folder with a
+space and an a-umlaut, every program finds its libraries, and the 1280x720
+window, started from another folder, shows the title, a click leads to the
+main menu, and Quit then yes end it with exit code 0; removing the folder
+leaves no file of the game behind.
 
     tools/linux/root.sh with SUITE-run -- test_tarball.py TARBALL"""
 import re
@@ -21,7 +21,8 @@ from harness import PROGRAMS, check
 OLDEST_GLIBC = (2, 36)
 tarball = Path(sys.argv[1]).resolve()
 top = tarball.name.removesuffix(".tar.gz")
-listed = Path(__file__).resolve().parents[2] / "tools" / "linux" / "system-libraries.txt"
+SOURCE = Path(__file__).resolve().parents[2]
+listed = SOURCE / "tools" / "linux" / "system-libraries.txt"
 system_libraries = {line.split()[0] for line in listed.read_text().splitlines()
                     if line.strip() and not line.startswith("#")}
 
@@ -51,6 +52,9 @@ check(needed - {"libopenal.so.1"} == system_libraries,
       f"the programs and OpenAL Soft need exactly the system libraries listed ({sorted(needed)})")
 check(newest_glibc <= OLDEST_GLIBC, f"nothing of a glibc newer than 2.36 (newest: {newest_glibc})")
 check(not runtimes, f"the C++ and GCC runtimes are linked in, none of the system's is needed ({runtimes})")
+hardening = subprocess.run(["/usr/bin/python3", str(SOURCE / "tools" / "check_hardening.py"),
+                            *(str(unpacked / name) for name in PROGRAMS)], capture_output=True, text=True)
+check(hardening.returncode == 0, f"the programs are built hardened {hardening.stdout}")
 
 for binary in binaries:
     path = "/" + binary.relative_to(ROOT).as_posix()

@@ -2,14 +2,15 @@
 # SPDX-License-Identifier: MIT
 # Builds the game, its unit and scenario tests and its Debian package with
 # the compiler and libraries of the Debian release it runs on; meant for a
-# clean root of a later release than this machine's:
+# clean root of that release:
 #
 #     tools/linux/root.sh run trixie-build --bind "$PWD" -- \
 #         tools/linux/debian_build.sh BUILD_DIR ASSETS_BUILD_DIR
 #
 # The Assets are the same files on every system: they are taken from
 # ASSETS_BUILD_DIR/Assets (a build made on this machine) rather than made
-# again. The package, versioned for the release (1.0.0+deb13 on Debian 13) and
+# again. The package, versioned for the release (1.0.0 on Debian 12,
+# 1.0.0+deb13 on Debian 13) and
 # carrying packaging/lintian-overrides-debNN if there is one, is
 # BUILD_DIR/package/orvane_<version>_amd64.deb; lintian of that release
 # passes it. BUILD_DIR/tests/unit_tests runs with tools/unit_tests.sh.
@@ -19,11 +20,15 @@ build=$(realpath -m "${1:?usage: debian_build.sh BUILD_DIR ASSETS_BUILD_DIR}")
 assets=$(realpath "${2:?usage: debian_build.sh BUILD_DIR ASSETS_BUILD_DIR}")/Assets
 [[ -d $assets ]] || { echo "debian_build.sh: no Assets in $assets" >&2; exit 1; }
 release=$(. /etc/os-release && echo "$VERSION_ID")
+# Debian 12, the first release the game shipped for, keeps the plain version;
+# a later release's package sorts after it, so apt upgrades across.
+suffix=+deb$release
+[[ $release == 12 ]] && suffix=
 overrides=$root/packaging/lintian-overrides-deb$release
 [[ -f $overrides ]] || overrides=
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCH=OFF \
-      -DORVANE_BUILD_ASSETS=OFF -DORVANE_ASSETS_DIR="$assets" -DORVANE_DEB_VERSION_SUFFIX="+deb$release" \
+      -DORVANE_BUILD_ASSETS=OFF -DORVANE_ASSETS_DIR="$assets" -DORVANE_DEB_VERSION_SUFFIX="$suffix" \
       -DORVANE_DEB_LINTIAN_OVERRIDES="$overrides" > /dev/null
 cmake --build "$build" -j"${ORVANE_JOBS:-$(nproc)}"
 "$root/tools/linux/debian_package.sh" "$build"
