@@ -10,10 +10,10 @@
 # The Assets are the same files on every system: they are taken from
 # ASSETS_BUILD_DIR/Assets (a build made on this machine) rather than made
 # again. The package, versioned for the release (1.0.0 on Debian 12,
-# 1.0.0+deb13 on Debian 13) and
-# carrying packaging/lintian-overrides-debNN if there is one, is
-# BUILD_DIR/package/orvane_<version>_amd64.deb; lintian of that release
-# passes it. BUILD_DIR/tests/unit_tests runs with tools/unit_tests.sh.
+# 1.0.0+deb13 on Debian 13) and carrying packaging/lintian-overrides-debNN if
+# there is one, is BUILD_DIR/package/orvane_<version>_amd64.deb; lintian of
+# that release passes it. BUILD_DIR/tests/unit_tests runs with
+# tools/unit_tests.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath -m "${1:?usage: debian_build.sh BUILD_DIR ASSETS_BUILD_DIR}")
