@@ -27,8 +27,10 @@ suffix=+deb$release
 overrides=$root/packaging/lintian-overrides-deb$release
 [[ -f $overrides ]] || overrides=
 
+# Only what the tests and the package need: cpack builds nothing more.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=ON -DORVANE_BENCH=OFF \
       -DORVANE_BUILD_ASSETS=OFF -DORVANE_ASSETS_DIR="$assets" -DORVANE_DEB_VERSION_SUFFIX="$suffix" \
-      -DORVANE_DEB_LINTIAN_OVERRIDES="$overrides" > /dev/null
-cmake --build "$build" -j"${ORVANE_JOBS:-$(nproc)}"
+      -DORVANE_DEB_LINTIAN_OVERRIDES="$overrides" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON > /dev/null
+cmake --build "$build" -j"${ORVANE_JOBS:-$(nproc)}" --target unit_tests pelikorn pelikorn-640x360 \
+      pelikorn-1280x720 pelikorn-1280x720-fullscreen package-files
 "$root/tools/linux/debian_package.sh" "$build"
