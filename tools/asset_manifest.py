@@ -46,6 +46,14 @@ class Entry:
             return f"Music/{self.name}.wav"
         return self.name
 
+    def system_file(self, key):
+        """The first path of a font's `key=` field (paths split by "|") that
+        exists here, or None."""
+        for candidate in self.fields[key].split("|"):
+            if Path(candidate).is_file():
+                return Path(candidate)
+        return None
+
     def size(self):
         """(width, height, at_most) or None."""
         for key, at_most in (("size", False), ("size<", True)):

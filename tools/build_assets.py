@@ -249,7 +249,7 @@ def finish_generator(started, failures):
 
 def font_entries(entries):
     """(file the game loads, real font, its licence file in the package docs)."""
-    return [(e.name, Path(e.fields["source"]), Path(e.fields["licence"]))
+    return [(e.name, e.system_file("source"), e.system_file("licence"))
             for e in asset_manifest.of_kind(entries, "font")]
 
 
@@ -258,9 +258,9 @@ def missing_inputs(entries, env):
     missing = []
     for entry in asset_manifest.of_kind(entries, "font"):
         for key, what in (("source", "font"), ("licence", "licence")):
-            path = Path(entry.fields[key])
-            if not path.is_file():
-                missing.append(f"asset build failed: the {what} {path} of {entry.name} "
+            if entry.system_file(key) is None:
+                paths = " or ".join(entry.fields[key].split("|"))
+                missing.append(f"asset build failed: the {what} {paths} of {entry.name} "
                                f"(manifest line {entry.line}) is missing\n")
     if not any(e.constant == BOLD_FONT_CONSTANT for e in asset_manifest.of_kind(entries, "font")):
         missing.append(f"asset build failed: the manifest names no {BOLD_FONT_CONSTANT}, "
@@ -319,7 +319,7 @@ def main():
         sys.stderr.write("".join(missing))
         sys.exit(1)
     bold = next(e for e in asset_manifest.of_kind(entries, "font") if e.constant == BOLD_FONT_CONSTANT)
-    env[BOLD_FONT_VARIABLE] = str(font_dir / Path(bold.fields["source"]).name)
+    env[BOLD_FONT_VARIABLE] = str(font_dir / bold.system_file("source").name)
     lib_files = sorted(p for p in lib.rglob("*.py")) if lib.exists() else []
 
     # The longest jobs first, so they overlap everything else.

@@ -37,6 +37,15 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
+// The first of a manifest field's paths (split by '|') that exists here.
+fs::path firstExisting(const std::string& paths) {
+    std::istringstream list(paths);
+    std::string path;
+    while (std::getline(list, path, '|'))
+        if (fs::is_regular_file(path)) return path;
+    return path;
+}
+
 // A copy of the build's inputs under a folder of its own: the manifest's
 // font lines, with each font copied in beside it, and one picture.
 class AssetInputs {
@@ -58,7 +67,7 @@ public:
             if (line.rfind("font", 0) != 0) continue;
             const std::size_t start = line.find("source=") + 7;
             const std::size_t end = line.find(' ', start);
-            const fs::path font = line.substr(start, end - start);
+            const fs::path font = firstExisting(line.substr(start, end - start));
             fs::copy_file(font, fontCopy(font.filename().string()));
             out << line.substr(0, start) << fontCopy(font.filename().string()).string()
                 << line.substr(end) << '\n';

@@ -45,6 +45,8 @@ recipe() {  # kind -> lines: suite, packages, mmdebstrap options
       echo "$suite"
       echo "g++ make cmake pkg-config libsfml-dev libopenal-dev libgtest-dev libgmock-dev python3"
       echo "librsvg2-bin dpkg-dev file lintian xvfb xauth"
+      # The asset build's own tests render a picture with its text.
+      echo "python3-pil fonts-liberation2 fonts-lato"
       echo "--dpkgopt=path-exclude=/usr/share/man/* --dpkgopt=path-exclude=/usr/share/locale/*"
       echo "--dpkgopt=path-exclude=/usr/share/doc/* --dpkgopt=path-include=/usr/share/doc/*/copyright"
       ;;
