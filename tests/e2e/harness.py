@@ -187,6 +187,14 @@ def check(condition, message):
     return bool(condition)
 
 
+def finish_script():
+    """Ends a test run as a plain script rather than under pytest (the Linux
+    release's tests in their roots): it fails if any check failed."""
+    if _failed_checks:
+        print(f"{len(_failed_checks)} failed check(s)")
+        raise SystemExit(1)
+
+
 def require(condition, message):
     if not check(condition, message):
         pytest.fail("stopped: what follows depends on this check", pytrace=False)

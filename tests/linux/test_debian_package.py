@@ -11,7 +11,7 @@ import time
 from pathlib import Path
 
 from roots import PRISTINE, ROOT, apt_lock, game_files_left, inside, play_title_to_exit
-from harness import check
+from harness import check, finish_script
 
 package = Path(sys.argv[1]).resolve()
 copy = Path("/tmp") / package.name
@@ -54,3 +54,4 @@ left = [path for path in files if still_there(path)]
 check(not left, f"the purge leaves none of the package's {len(files)} files and folders: {left[:10]}")
 left = game_files_left()
 check(not left, f"nor any other file named for the game: {left[:10]}")
+finish_script()

@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
-from harness import check  # noqa: E402
+from harness import check, finish_script  # noqa: E402
 
 root_sh = Path(__file__).resolve().parents[2] / "tools" / "linux" / "root.sh"
 kind = sys.argv[1]
@@ -27,3 +27,4 @@ check(mounts >= 4, f"the copy had its overlay, /proc, /dev/shm and /dev/pts moun
 check(not copy.parent.exists(), f"after the failure the copy is unmounted and removed ({copy.parent})")
 check(not (pristine / probe).exists() and (pristine / "etc" / "hostname").exists(),
       "what the command wrote and removed in the copy left the cached root as it was")
+finish_script()

@@ -16,7 +16,7 @@ import sys
 from pathlib import Path
 
 from roots import ROOT, game_files_left, inside, play_title_to_exit
-from harness import PROGRAMS, check
+from harness import PROGRAMS, check, finish_script
 
 OLDEST_GLIBC = (2, 36)
 tarball = Path(sys.argv[1]).resolve()
@@ -68,3 +68,4 @@ play_title_to_exit(f"{folder_inside}/{top}/pelikorn-1280x720", "/root", unpacked
 shutil.rmtree(folder)
 left = game_files_left()
 check(not left, f"with its folder removed, no file of the game is left: {left[:10]}")
+finish_script()
