@@ -23,6 +23,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "libraries"))
 from notices import notices  # noqa: E402
+from release_folder import copy_assets  # noqa: E402
 
 PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
 OPENAL = "libopenal.so.1"
@@ -54,11 +55,6 @@ def version_of(build: Path) -> str:
     return re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.+)$", cache, re.M).group(1)
 
 
-def has_linked_parent(root: Path, path: Path) -> bool:
-    relative = path.relative_to(root)
-    return any((root / parent).is_symlink() for parent in relative.parents if parent != Path("."))
-
-
 def copy_stripped(source: Path, destination: Path):
     subprocess.run(["strip", "--strip-unneeded", "-o", str(destination), str(source)], check=True)
     destination.chmod(0o755)
@@ -72,12 +68,7 @@ def stage(source: Path, build: Path, assets: Path, deps: Path, folder: Path, ver
         copy_stripped(build / program, folder / program)
     (folder / "lib").mkdir()
     copy_stripped((deps / "lib" / OPENAL).resolve(), folder / "lib" / OPENAL)
-    for path in sorted(assets.rglob("*")):
-        if path.is_symlink() or not path.is_file() or has_linked_parent(assets, path):
-            continue
-        destination = folder / "Assets" / path.relative_to(assets)
-        destination.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(path, destination)
+    copy_assets(assets, folder / "Assets")
     (folder / "README.txt").write_text(readme(version))
     shutil.copyfile(source / "LICENSE", folder / "LICENSE.txt")
     licences = folder / "Licenses"

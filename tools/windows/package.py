@@ -20,6 +20,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "libraries"))
 from notices import notices  # noqa: E402
+from release_folder import copy_assets  # noqa: E402
 
 PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
 # The runtimes linked into every .exe and into OpenAL32.dll, as Debian ships them.
@@ -43,11 +44,6 @@ def crlf(text: str) -> bytes:
     return text.replace("\r\n", "\n").replace("\n", "\r\n").encode("utf-8")
 
 
-def has_linked_parent(root: Path, path: Path) -> bool:
-    relative = path.relative_to(root)
-    return any((root / parent).is_symlink() for parent in relative.parents if parent != Path("."))
-
-
 def stage(source: Path, build: Path, assets: Path, deps: Path, folder: Path):
     if folder.exists():
         shutil.rmtree(folder)
@@ -55,12 +51,7 @@ def stage(source: Path, build: Path, assets: Path, deps: Path, folder: Path):
     for program in PROGRAMS:
         shutil.copyfile(build / f"{program}.exe", folder / f"{program}.exe")
     shutil.copyfile(deps / "bin" / "OpenAL32.dll", folder / "OpenAL32.dll")
-    for path in sorted(assets.rglob("*")):
-        if path.is_symlink() or not path.is_file() or has_linked_parent(assets, path):
-            continue
-        destination = folder / "Assets" / path.relative_to(assets)
-        destination.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(path, destination)
+    copy_assets(assets, folder / "Assets")
     (folder / "README.txt").write_bytes(crlf((source / "tools" / "windows" / "README.txt").read_text()))
     (folder / "LICENSE.txt").write_bytes(crlf((source / "LICENSE").read_text()))
     licences = folder / "Licenses"
