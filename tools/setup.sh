@@ -15,8 +15,6 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11
 test_packages+=(strace)
 # pytest runs the end-to-end and the Windows tests.
 test_packages+=(python3-pytest)
-# ./test compiles through a compiler cache kept between runs.
-test_packages+=(ccache)
 
 # The Linux release: the Debian package and its check, the clean roots of
 # other Debian releases, and the headers the portable tarball's libraries

@@ -43,7 +43,7 @@ recipe() {  # kind -> lines: suite, packages, mmdebstrap options
   case "$purpose" in
     build)
       echo "$suite"
-      echo "g++ make cmake pkg-config libsfml-dev libopenal-dev libgtest-dev libgmock-dev python3 ccache"
+      echo "g++ make cmake pkg-config libsfml-dev libopenal-dev libgtest-dev libgmock-dev python3"
       echo "librsvg2-bin dpkg-dev file lintian xvfb xauth"
       # The asset build's own tests render a picture with its text.
       echo "python3-pil fonts-liberation2 fonts-lato"
