@@ -13,6 +13,8 @@ from pathlib import Path
 import pytest
 from PIL import Image, ImageChops, ImageStat
 
+from view_points import EXIT_YES, PLAY, QUIT
+
 PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
 # The one line a program prints when it finds no audio device.
 NO_SOUND_NOTICE = "runs without sound"
@@ -574,3 +576,14 @@ def block_rms(rate, samples, block=0.1):
     """RMS of each consecutive block of `block` seconds."""
     size = max(1, int(rate * block))
     return [window_rms(rate, samples, k * block, block) for k in range(len(samples) // size)]
+
+
+def click_to_menu_then_quit(walk, assets, title, what):
+    """From the title (the shot `title`): a click leads to the main menu,
+    checked as `what`; then Quit and yes. Returns the program's exit code."""
+    play = picture(assets, "MainMenu/playButton.png", 0)
+    yes = picture(assets, "GameMenu/yesButton.png", 0)
+    shot = walk.tap_until(640, 360, "main-menu", shows(play, PLAY))
+    expect_picture(shot, play, PLAY, what, controls=[("on the title", title)])
+    walk.tap_until(*QUIT, "exit-dialog", shows(yes, EXIT_YES))
+    return walk.tap_to_exit(*EXIT_YES)

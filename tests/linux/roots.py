@@ -13,7 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 import harness  # noqa: E402
-from view_points import EXIT_YES, PLAY, PROMPT, QUIT  # noqa: E402
+from view_points import PROMPT  # noqa: E402
 
 ROOT = Path(os.environ["ORVANE_ROOT"])
 # Every file the test changed in the root, and the root as it was made.
@@ -70,7 +70,6 @@ def play_title_to_exit(path, workdir, assets, name):
     file loads. assets: the game's Assets folder, seen from here."""
     prompt = harness.picture(assets, "Buttons/taptoProceedButton.png")
     play = harness.picture(assets, "MainMenu/playButton.png", 0)
-    yes = harness.picture(assets, "GameMenu/yesButton.png", 0)
     with RootScreen(1280, 720) as screen:
         game = RootProgram(screen, path, workdir)
         try:
@@ -80,11 +79,8 @@ def play_title_to_exit(path, workdir, assets, name):
                 "title", lambda s: harness.picture_difference(s, prompt, PROMPT, 0.8) < harness.MATCH_LIMIT)
             harness.expect_picture(title, prompt, PROMPT, "the title shows its tap prompt", scale=0.8,
                                    controls=[("main menu's play", play)])
-            shot = walk.tap_until(640, 360, "main-menu", harness.shows(play, PLAY))
-            harness.expect_picture(shot, play, PLAY, "a click on the title leads to the main menu",
-                                   controls=[("on the title", title)])
-            walk.tap_until(*QUIT, "exit-dialog", harness.shows(yes, EXIT_YES))
-            code = walk.tap_to_exit(*EXIT_YES)
+            code = harness.click_to_menu_then_quit(walk, assets, title,
+                                                   "a click on the title leads to the main menu")
             harness.check(code == 0, f"Quit, then yes, ends the program with exit code 0 (got {code})")
             log = game.output()
             harness.check("Failed" not in log and "Orvane:" not in log,

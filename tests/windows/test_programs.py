@@ -16,8 +16,8 @@ from pathlib import Path
 import pytest
 
 from harness import (MATCH_LIMIT, NO_SOUND_NOTICE, PROGRAMS, Walk, check, check_title_fills_screen,
-                     expect_picture, mean_difference, picture, picture_difference, shows)
-from view_points import EXIT_YES, PLAY, PROMPT, QUIT
+                     click_to_menu_then_quit, mean_difference, picture, picture_difference)
+from view_points import PROMPT
 
 
 @pytest.fixture(scope="module")
@@ -110,13 +110,7 @@ def test_the_window_shows_the_title_as_on_linux_and_quits(folder, elsewhere, sta
     mirrored = mean_difference(title.crop(above), linux_title.transpose(0).crop(above))
     check(same < 2 < mirrored, "started from another folder, the title looks as on Linux "
           f"(mean difference {same:.2f}; {mirrored:.1f} against the mirrored render)")
-    play = picture(assets, "MainMenu/playButton.png", 0)
-    shot = walk.tap_until(640, 360, "main-menu", shows(play, PLAY))
-    expect_picture(shot, play, PLAY, "a click on the title leads to the main menu",
-                   controls=[("on the title", title)])
-    yes = picture(assets, "GameMenu/yesButton.png", 0)
-    walk.tap_until(*QUIT, "exit-dialog", shows(yes, EXIT_YES))
-    code = walk.tap_to_exit(*EXIT_YES)
+    code = click_to_menu_then_quit(walk, assets, title, "a click on the title leads to the main menu")
     check(code == 0, f"Quit, then yes, ends the program with exit code 0 (got {code})")
     log = game.output()
     check("Failed" not in log and "Orvane:" not in log,
@@ -131,13 +125,7 @@ def test_without_an_audio_device_it_plays_on_and_says_so_once(folder, elsewhere,
                               env={"ALSOFT_DRIVERS": "nosuchdriver"})
     walk = Walk(screen, game, "wine-no-audio")
     title = walk.wait_for("title", shows_title(assets))
-    play = picture(assets, "MainMenu/playButton.png", 0)
-    shot = walk.tap_until(640, 360, "main-menu", shows(play, PLAY))
-    expect_picture(shot, play, PLAY, "without an audio device the game plays on",
-                   controls=[("on the title", title)])
-    yes = picture(assets, "GameMenu/yesButton.png", 0)
-    walk.tap_until(*QUIT, "exit-dialog", shows(yes, EXIT_YES))
-    code = walk.tap_to_exit(*EXIT_YES)
+    code = click_to_menu_then_quit(walk, assets, title, "without an audio device the game plays on")
     check(code == 0, f"without an audio device it still quits with 0 (got {code})")
     lines = game.output().splitlines()
     notices = [line for line in lines if NO_SOUND_NOTICE in line]
