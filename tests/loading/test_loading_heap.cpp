@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <malloc.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 
 namespace {
@@ -45,6 +46,11 @@ constexpr long kReusedFaults = 64;
 // gives it all back.
 // Returns 0, or the number of the check that failed, having said why.
 int heapReusesAndGivesBack() {
+    // Count in 4 KiB pages. Where the heap asks for 2 MiB pages, the kernel
+    // hands them out as it has them free: a page touched by the allocator's
+    // own bookkeeping can make 2 MiB resident before the count starts, and a
+    // fresh block takes a handful of faults, as few as a reused one.
+    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
     // The test process keeps a loading heap of its own for the games it
     // builds: start from glibc's defaults, so that only this heap can pass.
     mallopt(M_MMAP_THRESHOLD, kGlibcDefaultThreshold);
@@ -62,7 +68,10 @@ int heapReusesAndGivesBack() {
         for (void*& block : blocks) std::free(block);
     };
     fill();
-    if (residentMiB() - start < 0.9 * kBlocks * kBlock / kMiB) return std::fprintf(stderr, "not filled\n"), 1;
+    const double filled = residentMiB() - start;
+    if (filled < 0.9 * kBlocks * kBlock / kMiB)
+        return std::fprintf(stderr, "filling %zu MiB made %.1f MiB resident (%.1f before)\n",
+                            kBlocks * kBlock / kMiB, filled, start), 1;
     freeAll();
 
     const long before = threadFaults();
