@@ -17,6 +17,10 @@ if grep -q '^ORVANE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
   preload=$sanitizer_preload
 fi
 shards=${ORVANE_SHARDS:-$(nproc)}
+# With one process per core already, Mesa's software renderer rasterises on
+# each process's own thread instead of starting render threads of its own:
+# the same pictures for about a sixth less processor time.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 cd "$root/build"
 export ORVANE_SOURCE_DIR=$root
 pids=()
