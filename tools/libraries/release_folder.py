@@ -3,6 +3,8 @@
 import shutil
 from pathlib import Path
 
+PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
+
 
 def copy_assets(assets: Path, destination: Path):
     """Copies the Assets folder's files into destination. The build's Assets

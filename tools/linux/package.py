@@ -23,9 +23,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "libraries"))
 from notices import notices  # noqa: E402
-from release_folder import copy_assets  # noqa: E402
+from release_folder import PROGRAMS, copy_assets  # noqa: E402
 
-PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
 OPENAL = "libopenal.so.1"
 # The runtime linked into the programs and into OpenAL Soft, as Debian ships it.
 RUNTIME_LICENCES = {"gcc-runtime.txt": "/usr/share/doc/libstdc++6/copyright"}

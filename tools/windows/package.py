@@ -20,9 +20,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "libraries"))
 from notices import notices  # noqa: E402
-from release_folder import copy_assets  # noqa: E402
+from release_folder import PROGRAMS, copy_assets  # noqa: E402
 
-PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
 # The runtimes linked into every .exe and into OpenAL32.dll, as Debian ships them.
 RUNTIME_LICENCES = {
     "mingw-w64-runtime.txt": "/usr/share/doc/mingw-w64-x86-64-dev/copyright",
