@@ -16,10 +16,11 @@ export ORVANE_SOURCE_DIR=$root
 ulimit -c 0  # a suite that draws aborts: no core files
 suites=$("$build/tests/unit_tests" --gtest_list_tests | awk '/^[^ ]/ {name = $1; sub(/\.$/, "", name); print name}')
 undrawn=()
+# The shell's own note of each suite that aborted goes with the rest.
 for suite in $suites; do
   if env -u DISPLAY -u WAYLAND_DISPLAY "$build/tests/unit_tests" --gtest_brief=1 --gtest_filter="$suite.*" \
-       > /dev/null 2>&1; then
+       > /dev/null; then
     undrawn+=("$suite.*")
   fi
-done
+done 2> /dev/null
 (IFS=:; echo "${undrawn[*]}")

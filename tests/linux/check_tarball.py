@@ -26,7 +26,7 @@ import sys
 import time
 from pathlib import Path
 
-from roots import EMULATED, KIND, ROOT, RootScreen, game_files_left, inside, play_title_to_exit
+from roots import EMULATED, KIND, ROOT, ROOT_PATH, RootScreen, game_files_left, inside, play_title_to_exit
 from harness import Screen, check, finish_script
 
 SOURCE = Path(__file__).resolve().parents[2]
@@ -112,7 +112,7 @@ def started_without_terminal(screen, launcher):
     """The launcher as a file manager starts it: no terminal, only the
     display. Returns (exit code, what it printed, whether a dialog showed)."""
     process = subprocess.Popen(["chroot", str(ROOT), "/usr/bin/env", "-C", "/root", launcher],
-                               env=dict(screen.env, PATH="/usr/bin:/bin", HOME="/root"),
+                               env=dict(screen.env, PATH=ROOT_PATH, HOME="/root"),
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                text=True)
     deadline = time.monotonic() + 60
@@ -140,7 +140,7 @@ def started_in_terminal(screen, launcher):
     terminal showed, whether a dialog showed)."""
     master, slave = pty.openpty()
     process = subprocess.Popen(["chroot", str(ROOT), "/usr/bin/env", "-C", "/root", launcher],
-                               env=dict(screen.env, PATH="/usr/bin:/bin", HOME="/root"),
+                               env=dict(screen.env, PATH=ROOT_PATH, HOME="/root"),
                                stdin=slave, stdout=slave, stderr=slave)
     os.close(slave)
     output, shown = b"", False

@@ -56,7 +56,7 @@ usage() { sed -n '3,28p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 # Build roots leave out manual pages, translations and documentation (but the
 # copyright files) to stay small; run roots keep everything, since a package
 # installed there must install every file it holds.
-recipe() {  # kind -> lines: suite, packages, then mmdebstrap's options, one a line
+recipe() {  # kind -> lines: suite, packages, then mmdebstrap's options and sources, one a line
   local suite=${1%%-*} purpose=${1#*-}
   local small="--dpkgopt=path-exclude=/usr/share/man/*
 --dpkgopt=path-exclude=/usr/share/locale/*
@@ -108,6 +108,16 @@ recipe() {  # kind -> lines: suite, packages, then mmdebstrap's options, one a l
   if [[ $suite == sid || $suite == unstable ]]; then
     echo "--aptopt=Acquire::Check-Valid-Until \"false\""
   fi
+  # A root with arm64 packages takes the release and its updates from the
+  # archive, not the security archive, whose arm64 files this machine's
+  # mirror does not serve (amd64 and arm64 copies of a library must be the
+  # same version).
+  if [[ $purpose == build || $purpose == portable || $purpose == run-arm64 ]]; then
+    local archive
+    archive=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+    echo "deb ${archive:-http://deb.debian.org/debian} $suite main"
+    [[ $suite == sid || $suite == unstable ]] || echo "deb ${archive:-http://deb.debian.org/debian} $suite-updates main"
+  fi
 }
 
 root_path() {  # kind -> the cached root, made when absent
@@ -116,6 +126,7 @@ root_path() {  # kind -> the cached root, made when absent
   suite=$(sed -n 1p <<< "$lines")
   packages=$(sed -n '2,/^--/p' <<< "$lines" | grep -v '^--' | tr '\n' ' ' | tr -s ' ' | sed 's/ $//')
   mapfile -t options < <(grep '^--' <<< "$lines")
+  mapfile -t sources < <(grep '^deb ' <<< "$lines")
   key=$(sha256sum <<< "$lines" | cut -c1-12)
   dir="$cache/$kind-$key"
   if [[ -f "$dir/.complete" ]]; then
@@ -130,7 +141,7 @@ root_path() {  # kind -> the cached root, made when absent
     rm -rf "$dir.tmp"
     local started=$SECONDS
     mmdebstrap --quiet --variant=apt --aptopt='APT::Install-Recommends "false"' "${options[@]}" \
-               --include="${packages// /,}" "$suite" "$dir.tmp" >&2
+               --include="${packages// /,}" "$suite" "$dir.tmp" "${sources[@]}" >&2
     touch "$dir.tmp/.complete"
     rm -rf "$dir"
     mv "$dir.tmp" "$dir"
