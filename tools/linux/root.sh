@@ -4,10 +4,11 @@
 #
 #     tools/linux/root.sh path KIND
 #         prints the folder of the cached root, making it first when absent
-#     tools/linux/root.sh run KIND [--bind DIR]... -- COMMAND...
+#     tools/linux/root.sh run KIND [--bind DIR]... [--arm64] -- COMMAND...
 #         runs COMMAND inside a fresh copy of the root (chroot), in the
-#         current folder if it is bound, else in /
-#     tools/linux/root.sh with KIND [--bind DIR]... -- COMMAND...
+#         current folder if it is bound, else in /; with --arm64, arm64
+#         programs start under qemu-user there too, as in an arm64 root
+#     tools/linux/root.sh with KIND [--bind DIR]... [--arm64] -- COMMAND...
 #         runs COMMAND here, with a fresh copy of the root mounted at
 #         $ORVANE_ROOT (of kind $ORVANE_ROOT_KIND); $ORVANE_ROOT_CHANGES is
 #         the folder that receives every file the copy changes,
@@ -50,7 +51,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cache=${ORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvane}/roots
 
-usage() { sed -n '3,28p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '3,29p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 
 # The recipe of each kind of root: packages, and what mmdebstrap is told.
 # Build roots leave out manual pages, translations and documentation (but the
@@ -159,8 +160,15 @@ shift 2
 recipe "$kind" > /dev/null
 
 binds=()
+emulate=no
+[[ $kind == *-arm64 ]] && emulate=yes
 if [[ $action != path ]]; then
   while [[ $# -gt 0 && $1 != -- ]]; do
+    if [[ $1 == --arm64 ]]; then
+      emulate=yes
+      shift
+      continue
+    fi
     [[ $1 == --bind && $# -ge 2 ]] || usage
     binds+=("$(realpath "$2")")
     shift 2
@@ -223,7 +231,7 @@ start_arm64_emulation() {
     grep -v '^#' "$conf" > "$binfmt/register"
   fi
 }
-if [[ $kind == *-arm64 ]]; then
+if [[ $emulate == yes ]]; then
   start_arm64_emulation
 fi
 
