@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "input/PointerInput.h"
 #include "audio/SoundBank.h"
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/ScriptedPointer.h"
 #include "ui/Button.h"

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Where pictures land in whole pixels, and the rectangles a frame draws again:
 // plain numbers, no display needed.
-#include "kit/PictureFacts.h"
-#include "kit/PixelRects.h"
+#include "render/PictureFacts.h"
+#include "render/PixelRects.h"
+#include "render/Region.h"
 
 #include <SFML/Graphics/Transformable.hpp>
 #include <SFML/Graphics/View.hpp>
