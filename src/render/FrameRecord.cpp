@@ -27,8 +27,6 @@ sf::IntRect reachOf(const FrameRecord& record, const pixelRects::Mapping& mappin
     return mapping.whole();
 }
 
-FrameReader::FrameReader() = default;
-
 void FrameReader::read(const std::vector<QueuedDrawable>& order, const pixelRects::Mapping& mapping,
                        FrameRecords& records) {
     records.clear();

@@ -44,8 +44,6 @@ sf::IntRect reachOf(const FrameRecord& record, const pixelRects::Mapping& mappin
 // pictures' to give). The list keeps its capacity from frame to frame.
 class FrameReader {
 public:
-    FrameReader();
-
     void read(const std::vector<QueuedDrawable>& order, const pixelRects::Mapping& mapping, FrameRecords& records);
 
 private:

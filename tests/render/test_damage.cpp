@@ -2,8 +2,7 @@
 // What changed from one frame to the next and the region a picture must draw
 // again: records of looks and places in, rectangles out; no display needed.
 #include "render/Damage.h"
-
-#include <SFML/Graphics/View.hpp>
+#include "support/ViewMapping.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +10,6 @@
 #include <vector>
 
 namespace {
-
-// The game's 1280x720 view on a target of the given size.
-pixelRects::Mapping gameViewOn(unsigned width, unsigned height) {
-    const sf::View view({640.f, 360.f}, {1280.f, 720.f});
-    return {view.getTransform(), {0, 0, static_cast<int>(width), static_cast<int>(height)}, {width, height}};
-}
 
 struct Drawn {
     std::uint64_t look;
