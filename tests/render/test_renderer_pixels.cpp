@@ -4,7 +4,7 @@
 // target, then the same moment is drawn both ways at each window size: the
 // fast way once straight and once through its kept frame. Sequences of play
 // are then compared after every frame, the faults the comparison must catch
-// are built in and caught, and the renderer's fallbacks (no framebuffer
+// are planted and caught, and the renderer's fallbacks (no framebuffer
 // objects, windows beyond the largest texture) are drawn right.
 #include "support/RenderScenes.h"
 
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, FramesOfPlay, ::testing::ValuesIn(kSequences
     return name;
 });
 
-// Each fault built into the fast path must make the comparison fail: the
+// Each fault planted in the fast renderer must make the comparison fail: the
 // kept frame's old places, the smoothing margin, the layers of a redrawn
 // part. An item thrown off the screen moves far in a frame, over things that
 // move by fractions of a pixel.
