@@ -52,12 +52,13 @@ void runProgramFrame(const BuildSettings& settings, sf::RenderWindow& window, Ga
 }
 
 std::unique_ptr<StartedGame> startGame(const BuildSettings& settings, const StartUpOptions& options) {
+    // First, so that everything start-up decodes and uploads comes from it.
+    std::optional<LoadingHeap> heap;
+    if (options.loadingHeap) heap.emplace();
     auto started = std::make_unique<StartedGame>();
     auto stepDone = [&options](StartUpStep step) {
         if (options.stepDone) options.stepDone(step);
     };
-    // First, so that everything start-up decodes and uploads comes from it.
-    if (options.loadingHeap) started->heap.emplace();
     chooseAssetFolder();
     // Pictures and sounds decode on worker threads while the window opens;
     // without an audio device the sounds are not decoded at all.
@@ -91,7 +92,7 @@ std::unique_ptr<StartedGame> startGame(const BuildSettings& settings, const Star
     stepDone(StartUpStep::LoadingScreenShown);
 
     started->session->load();
-    if (started->heap) started->heap->release();
+    if (heap) heap->release();
     stepDone(StartUpStep::Loaded);
     return started;
 }

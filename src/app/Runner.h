@@ -36,9 +36,8 @@ struct StartUpOptions {
 };
 
 // What start-up leaves standing for the frame loop, torn down in the reverse
-// order: the game before its window, the preloader and the heap last.
+// order: the game before its window, the preloader last.
 struct StartedGame {
-    std::optional<LoadingHeap> heap;
     std::optional<AssetPreloader> preloader;
     sf::RenderWindow window;
     std::optional<WindowPointerDevice> mouse;
