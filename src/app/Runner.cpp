@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "app/BuildSettings.h"
+#include "app/Runner.h"
+
 #include "app/Game.h"
-#include "app/GameSession.h"
-#include "loading/AssetPath.h"
-#include "audio/SoundBank.h"
-#include "loading/AssetPreloader.h"
 #include "app/GameAssetList.h"
-#include "loading/LoadingHeap.h"
+#include "audio/SoundBank.h"
+#include "loading/AssetPath.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -43,19 +41,24 @@ sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowS
     return {centre(desktop.width, windowSize.x), centre(desktop.height, windowSize.y)};
 }
 
-void runProgramFrame(const BuildSettings& settings, GameSession& session, WindowPointerDevice& device,
-                     bool escapeHeld, float dt) {
-    sf::RenderWindow& window = session.window();
+void runProgramFrame(const BuildSettings& settings, sf::RenderWindow& window, GameSession& session,
+                     WindowPointerDevice& device, bool escapeHeld, float dt) {
     PointerInput& pointer = *session.game().pointer;
     pollEvents(window, pointer, device);
     if (settings.escapeCloses && escapeHeld && pointer.focused) window.close();
     device.sample();
     session.frame(dt);
+    if (session.game().playerQuit()) window.close();
 }
 
-int runGame(const BuildSettings& settings) {
+std::unique_ptr<StartedGame> startGame(const BuildSettings& settings, const StartUpOptions& options) {
     // First, so that everything start-up decodes and uploads comes from it.
-    LoadingHeap loadingHeap;
+    std::optional<LoadingHeap> heap;
+    if (options.loadingHeap) heap.emplace();
+    auto started = std::make_unique<StartedGame>();
+    auto stepDone = [&options](StartUpStep step) {
+        if (options.stepDone) options.stepDone(step);
+    };
     chooseAssetFolder();
     // Pictures and sounds decode on worker threads while the window opens;
     // without an audio device the sounds are not decoded at all.
@@ -64,12 +67,13 @@ int runGame(const BuildSettings& settings) {
         preload.erase(std::remove_if(preload.begin(), preload.end(),
                                      [](const AssetRequest& file) { return file.kind == AssetKind::Sound; }),
                       preload.end());
-    const AssetPreloader preloader(preload);
+    if (options.preload) started->preloader.emplace(preload);
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     const unsigned width = settings.width ? settings.width : desktop.width;
     const unsigned height = settings.height ? settings.height : desktop.height;
 
-    sf::RenderWindow window(sf::VideoMode(width, height, kBitsPerPixel), "Orvane", settings.style);
+    sf::RenderWindow& window = started->window;
+    window.create(sf::VideoMode(width, height, kBitsPerPixel), "Orvane", settings.style);
     // SFML centres a new window vertically by the screen's width, which puts
     // it partly off the screen where no window manager moves it.
     if (!(settings.style & sf::Style::Fullscreen))
@@ -79,17 +83,29 @@ int runGame(const BuildSettings& settings) {
     AssetLog::record(AssetKind::Picture, iconPath);
     if (icon.loadFromFile(iconPath) && icon.getSize() == sf::Vector2u(WindowIconSize, WindowIconSize))
         window.setIcon(WindowIconSize, WindowIconSize, icon.getPixelsPtr());
+    stepDone(StartUpStep::WindowOpen);
 
+    started->mouse.emplace(window);
+    PointerDevice& pointer = options.pointer ? *options.pointer : *started->mouse;
+    const unsigned seed = options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr));
+    started->session.emplace(window, pointer, settings.pointerModel, seed);
+    stepDone(StartUpStep::LoadingScreenShown);
+
+    started->session->load();
+    if (heap) heap->release();
+    stepDone(StartUpStep::Loaded);
+    return started;
+}
+
+int runGame(const BuildSettings& settings) {
     sf::Clock clock;
     sf::Time frameTime = sf::Time::Zero;
-    WindowPointerDevice device(window);
-    GameSession session(window, device, settings.pointerModel, static_cast<unsigned>(std::time(nullptr)));
-    session.load();
-    loadingHeap.release();
-
+    const std::unique_ptr<StartedGame> started = startGame(settings);
+    sf::RenderWindow& window = started->window;
     while (window.isOpen()) {
         const float dt = static_cast<float>(frameTime.asMicroseconds()) / 1000000.f;
-        runProgramFrame(settings, session, device, sf::Keyboard::isKeyPressed(sf::Keyboard::Escape), dt);
+        runProgramFrame(settings, window, *started->session, *started->mouse,
+                        sf::Keyboard::isKeyPressed(sf::Keyboard::Escape), dt);
         frameTime = clock.restart();
     }
     return 0;

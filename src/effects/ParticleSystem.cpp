@@ -3,9 +3,9 @@
 
 #include "kit/DrawLayers.h"
 #include "kit/Geometry.h"
-#include "kit/NumberText.h"
-#include "kit/PondGeometry.h"
-#include "kit/Layers.h"
+#include "ui/NumberText.h"
+#include "items/Pond.h"
+#include "app/Layers.h"
 #include "kit/Random.h"
 #include "manifest/AssetNames.h"
 

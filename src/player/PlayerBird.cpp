@@ -7,8 +7,8 @@
 #include "kit/DrawLayers.h"
 #include "kit/Geometry.h"
 #include "kit/HitBox.h"
-#include "kit/Layers.h"
-#include "kit/PondGeometry.h"
+#include "app/Layers.h"
+#include "items/Pond.h"
 #include "manifest/AssetNames.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "audio/SoundBank.h"
 #include "effects/ParticleSystem.h"
 #include "kit/DrawLayers.h"
-#include "kit/NumberText.h"
-#include "kit/Layers.h"
+#include "ui/NumberText.h"
+#include "app/Layers.h"
 #include "manifest/AssetNames.h"
 
 #include <algorithm>

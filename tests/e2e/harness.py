@@ -13,7 +13,7 @@ from pathlib import Path
 import pytest
 from PIL import Image, ImageChops, ImageStat
 
-from view_points import EXIT_YES, PLAY, QUIT
+from view_points import EXIT_YES, PLAY, PROMPT, QUIT
 
 PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
 # The one line a program prints when it finds no audio device.
@@ -358,6 +358,17 @@ def shows(image, centre, scale=1.0, exclude=(), limit=MATCH_LIMIT_DEFAULT):
     return lambda shot: picture_difference(shot, image, centre, scale, exclude) < limit
 
 
+# The title screen's tap prompt and the scale it is drawn at. The loading
+# screen shows the title picture and the logo too; the prompt comes with the
+# title screen, once the game has loaded.
+TITLE_PROMPT, TITLE_PROMPT_SCALE = "Buttons/taptoProceedButton.png", 0.8
+
+
+def shows_title(assets):
+    """A test of a screenshot: is the title screen up, its tap prompt shown?"""
+    return shows(picture(assets, TITLE_PROMPT), PROMPT, TITLE_PROMPT_SCALE)
+
+
 def cell_box(image, centre, scale=1.0):
     """The view-unit box a picture covers when drawn centred on `centre`."""
     half_w, half_h = image.width * scale / 2, image.height * scale / 2
@@ -542,6 +553,11 @@ class Walk:
             if condition(image) or time.monotonic() > deadline:
                 return image
             time.sleep(interval)
+
+    def wait_for_title(self, assets, timeout=20.0):
+        """Screenshots until the game has loaded and shows its title screen;
+        returns the last shot."""
+        return self.wait_for("title", shows_title(assets), timeout)
 
 
 def read_wav(path):

@@ -3,9 +3,8 @@
 click far shorter than a frame; the 640x360 variant opens a 640x360 window."""
 import time
 
-from harness import (BUILD, MATCH_LIMIT, Walk, check, expect_picture, picture, picture_difference,
-                     require, shows)
-from view_points import PLAY, PROMPT
+from harness import BUILD, Walk, check, expect_picture, picture, require, shows
+from view_points import PLAY
 
 assets = BUILD / "Assets"
 
@@ -24,8 +23,7 @@ def test_the_1280x720_variant_ignores_escape_and_takes_a_quick_click(start_scree
     # Press and release in one go, well inside a frame: the title still
     # goes on to the main menu.
     walk = Walk(screen, game, "quick-click")
-    prompt = picture(assets, "Buttons/taptoProceedButton.png")
-    title = walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
+    title = walk.wait_for_title(assets)
     time.sleep(0.5)
     screen.xdotool("mousemove", *walk.screen_point(640, 300), "click", 1)
     play = picture(assets, "MainMenu/playButton.png", 0)

@@ -71,7 +71,7 @@ sf::IntRect boxAround(sf::Vector2f centre, int half) {
 }
 
 TEST(FeatherRenders, WhiteBurstsLightenTheNestAndTintedOnesShowGreenGreyInTheSky) {
-    PlayFieldStudio studio("feathers");
+    PlayFieldStudio studio;
     ParticleSystem& particles = studio.game->particles();
     const sf::Vector2f nest = studio.game->colony().nestPosition;
     const sf::Vector2f sky{900.f, 200.f};
@@ -116,7 +116,7 @@ TEST(FeatherRenders, BothBurstsStandOutOverSkyTreesAndWater) {
     const std::filesystem::path folder = renderFolder("ORVANE_FEATHER_RENDERS", "/tmp/orvane-feathers");
     for (const bool tinted : {false, true}) {
         const std::string burst = tinted ? "tinted" : "white";
-        PlayFieldStudio studio("feathers");
+        PlayFieldStudio studio;
         ParticleSystem& particles = studio.game->particles();
         for (const Backdrop& b : backdrops)
             for (int i = 0; i < 100; ++i) particles.spawnFeather(tinted, b.at.x, b.at.y);

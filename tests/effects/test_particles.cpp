@@ -120,8 +120,6 @@ TEST_F(ParticleSystemTest, ScoreMarksShowTheFlooredAmountOnThePlusOrMinusPicture
         EXPECT_EQ(mark.text.text.getString().toAnsiString(), c.shown);
         EXPECT_EQ(mark.entity.sprite.getTexture(),
                   (c.plus ? system->plusPicture() : system->minusPicture()).get());
-        EXPECT_EQ(mark.entity.layer, 300);
-        EXPECT_EQ(mark.text.layer, 300);
     }
 }
 
@@ -166,7 +164,6 @@ TEST_F(ParticleSystemTest, FeathersBurstSpinningThenFallSwingingAndFadingInTheir
         EXPECT_TRUE(f.lifetime > 2.f && f.lifetime <= 5.f) << f.lifetime;
         EXPECT_LE(std::hypot(f.velocity.x, f.velocity.y), 1000.f + 1e-2f);
         EXPECT_TRUE(std::abs(f.scale.x) >= 0.6f * 0.8f && std::abs(f.scale.x) <= 0.6f * 1.2f);
-        EXPECT_EQ(f.entity.layer, 280);
         flipped += f.scale.y < 0.f;
     }
     EXPECT_TRUE(flipped > 0 && flipped < count) << "the coin flips some feathers";

@@ -24,7 +24,7 @@ namespace {
 
 // The real game drawing into an off-screen picture of the whole view.
 struct ItemStudio : PlayFieldStudio {
-    ItemStudio() : PlayFieldStudio("items") {
+    ItemStudio() {
         game->items().spawnTimer = -1000.f;  // only the items the scene places
         steps(2);
     }

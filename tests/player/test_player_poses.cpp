@@ -27,18 +27,18 @@ namespace {
 
 // The real game drawing into an off-screen picture of the whole view.
 struct PoseStudio : PlayFieldStudio {
-    PoseStudio() : PlayFieldStudio("poses") { frames(2); }
+    PoseStudio() { frames(2); }
 };
 
 int lightness(sf::Color c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
 
 // The neck as the player sees it, alone on a transparent picture.
 sf::Image renderNeck(PoseStudio& studio, const PlayerBird& bird) {
-    studio.picture.clear(sf::Color::Transparent);
-    for (const NeckSegment& segment : bird.neckSegments) studio.picture.draw(segment.entity.sprite);
-    studio.picture.draw(bird.neckBand);
-    studio.picture.display();
-    return studio.picture.getTexture().copyToImage();
+    studio.picture().clear(sf::Color::Transparent);
+    for (const NeckSegment& segment : bird.neckSegments) studio.picture().draw(segment.entity.sprite);
+    studio.picture().draw(bird.neckBand);
+    studio.picture().display();
+    return studio.picture().getTexture().copyToImage();
 }
 
 // Walks the line through the body, the ten segments and the head, and at

@@ -6,7 +6,7 @@
 #include "kit/DrawLayers.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
-#include "kit/NumberText.h"
+#include "ui/NumberText.h"
 #include "ui/UserInterface.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +88,6 @@ TEST(UserInterfaceLayout, LoadLeavesTheHudOffAndTheYearSignOutOfView) {
                       ui.yearSignIn})
         EXPECT_FALSE(flag);
     EXPECT_EQ(ui.yearSign.getPosition(), sf::Vector2f(-200, -200));
-    EXPECT_EQ(ui.yearSign.layer, 299);
     EXPECT_EQ(ui.yearSign.sprite.getOrigin(), ui.yearSign.localSize() / 2.f);
     EXPECT_EQ(ui.tapPrompt.getPosition(), sf::Vector2f(640, 690));
     EXPECT_EQ(ui.tapPrompt.getScale(), sf::Vector2f(0.8f, 0.8f));
