@@ -9,6 +9,11 @@
 
 class GameSession;
 
+namespace sf {
+class Event;
+class Window;
+}  // namespace sf
+
 // What sets the four programs apart; everything else is the same game.
 struct BuildSettings {
     unsigned width;   // 0: the desktop size
@@ -39,6 +44,12 @@ int runGame(const BuildSettings& settings);
 // One pass of a program's frame loop: the window's events, the Escape key as
 // read from the keyboard this frame, the mouse, then the session's frame.
 // Escape closes only a program made to quit on it, and only while its window
-// has focus: a polled key is the whole desktop's.
+// has focus: a polled key is the whole desktop's. A press that falls between
+// two frames reaches it as the window's key event.
 void runProgramFrame(const BuildSettings& settings, GameSession& session, WindowPointerDevice& device,
                      bool escapeHeld, float dt);
+
+// One of the window's events, as the frame loop takes it: closing, focus,
+// an Escape key press, a mouse press.
+void handleWindowEvent(const BuildSettings& settings, const sf::Event& event, sf::Window& window,
+                       PointerInput& pointer, WindowPointerDevice& device);

@@ -20,21 +20,30 @@
 namespace {
 constexpr unsigned kBitsPerPixel = 32;
 
-void pollEvents(sf::RenderWindow& window, PointerInput& pointer, WindowPointerDevice& device) {
+void pollEvents(const BuildSettings& settings, sf::RenderWindow& window, PointerInput& pointer,
+                WindowPointerDevice& device) {
     sf::Event event;
-    while (window.pollEvent(event)) {
-        switch (event.type) {
-            case sf::Event::Closed: window.close(); break;
-            case sf::Event::LostFocus: pointer.focused = false; break;
-            case sf::Event::GainedFocus: pointer.focused = true; break;
-            case sf::Event::MouseButtonPressed:
-                device.notePress(event.mouseButton.button, {event.mouseButton.x, event.mouseButton.y});
-                break;
-            default: break;
-        }
-    }
+    while (window.pollEvent(event)) handleWindowEvent(settings, event, window, pointer, device);
 }
 }  // namespace
+
+void handleWindowEvent(const BuildSettings& settings, const sf::Event& event, sf::Window& window,
+                       PointerInput& pointer, WindowPointerDevice& device) {
+    switch (event.type) {
+        case sf::Event::Closed: window.close(); break;
+        case sf::Event::LostFocus: pointer.focused = false; break;
+        case sf::Event::GainedFocus: pointer.focused = true; break;
+        case sf::Event::KeyPressed:
+            // A press shorter than a frame is up again before the frame reads
+            // the key's state; its event still says it was pressed.
+            if (event.key.code == sf::Keyboard::Escape && settings.escapeCloses && pointer.focused) window.close();
+            break;
+        case sf::Event::MouseButtonPressed:
+            device.notePress(event.mouseButton.button, {event.mouseButton.x, event.mouseButton.y});
+            break;
+        default: break;
+    }
+}
 
 sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowSize) {
     auto centre = [](unsigned screen, unsigned window) {
@@ -47,7 +56,7 @@ void runProgramFrame(const BuildSettings& settings, GameSession& session, Window
                      bool escapeHeld, float dt) {
     sf::RenderWindow& window = session.window();
     PointerInput& pointer = *session.game().pointer;
-    pollEvents(window, pointer, device);
+    pollEvents(settings, window, pointer, device);
     if (settings.escapeCloses && escapeHeld && pointer.focused) window.close();
     device.sample();
     session.frame(dt);

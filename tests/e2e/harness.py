@@ -78,6 +78,10 @@ class Screen:
         time.sleep(seconds)
         self.xdotool("keyup", key)
 
+    def tap_key(self, key):
+        """A press far shorter than a frame: down and up again in one call."""
+        self.xdotool("keydown", "--delay", 0, key, "keyup", "--delay", 0, key)
+
     def hold_key_in_another_program(self, key, seconds=0.5):
         """Holds the key while another program's window has the focus; a polled
         key is the whole desktop's, so the game sees it held too."""
@@ -288,6 +292,13 @@ def picture(assets, name, cell=None):
             image = image.crop((x, y, x + w, y + h))
         _pictures[key] = image
     return _pictures[key]
+
+
+def prompt_picture(assets, program):
+    """The prompt of the title and game-over screens: the touch-screen
+    program's says tap, the mouse programs' say click. program: its name or path."""
+    tapped = Path(str(program)).stem == "pelikorn"
+    return picture(assets, "Buttons/taptoProceedButton.png" if tapped else "Buttons/clicktoProceedButton.png")
 
 
 MATCH_LIMIT = MATCH_LIMIT_DEFAULT = 12.0  # mean difference of a picture that is really shown

@@ -5,7 +5,7 @@ full-size place after the window is resized to 1280x720."""
 import time
 
 from harness import (BUILD, MATCH_LIMIT, Walk, check, expect_picture, picture, picture_difference,
-                     view_to_pixels)
+                     prompt_picture, view_to_pixels)
 from view_points import EXIT_YES, MENU, MENU_YES, PLAY, PROMPT, QUIT, QUIT_TO_MENU
 
 assets = BUILD / "Assets"
@@ -56,7 +56,7 @@ def test_the_window_maps_pixels_to_the_view_by_its_current_size(start_screen, st
     game = start_program(screen, "pelikorn-640x360")
     walk = Walk(screen, game, "resized-window")
     check(walk.size == (640, 360), f"the window is 640x360 (got {walk.size})")
-    prompt = picture(assets, "Buttons/taptoProceedButton.png")
+    prompt = prompt_picture(assets, "pelikorn-640x360")
     shot = walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
     shot = walk.tap_until(640, 300, "main-menu-small", in_main_menu)
     expect_picture(shot, play_cell, PLAY, "640x360: the main menu's play button is shown at half size",

@@ -503,6 +503,38 @@ def hand(d, cx, cy, s, pressed=True):
     return "".join(out)
 
 
+def mouse(d, cx, cy, s):
+    """A computer mouse about s tall, centred on (cx, cy), its left button
+    pressed and lit, its cable leaving from the top."""
+    o = P["outline"]
+    k = s / 100
+    body = d.shade("#f4f1ea", 0.3, 0.18)
+    out = [f'<g transform="translate({f(cx)},{f(cy)}) scale({f(k)})">']
+    out.append(path("M0,-48 Q2,-58 12,-60", stroke=o, width=7))
+    out.append(f'<rect x="-34" y="-50" width="68" height="100" rx="34" fill="{body}" stroke="{o}" '
+               f'stroke-width="7"/>')
+    out.append(path("M-30,-14 L-30,-18 Q-30,-46 -3,-46 L-3,-14 Z", fill=P["gold"]))
+    out.append(path("M-31,-14 L31,-14 M0,-47 L0,-14", stroke=o, width=6))
+    out.append("</g>")
+    return "".join(out)
+
+
+def continue_prompt(label, icon):
+    """The prompt on the title and game-over screens: one picture (not a
+    button sheet), shown at (640, 690) at scale 0.8. Its cell reaches below
+    the screen's bottom edge, so the plate sits high in it and ends about 4
+    view units above the edge. icon(d, x, y) draws the gesture at the plate's
+    left end, around (x, y)."""
+    w, h = 420, 80
+    d = Doc(w, h)
+    body, (_, cy) = d.plate(w / 2, h / 2 - 4, w - 8, h - 18, P["beak"], 0)
+    d.add(body)
+    d.add(icon(d, 50, cy - 20))
+    d.add(d.ctext(w / 2 + 24, cy, label, fit_size(label, w - 130, 36), fill="#ffffff", outline=P["outline"],
+                  width=6))
+    return d
+
+
 def speaker(cx, cy, r, colour=None, waves=True, crossed=False):
     c = colour or P["ink"]
     s = r / 40
