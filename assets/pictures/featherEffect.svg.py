@@ -41,16 +41,16 @@ TILT = 22.0             # degrees the feather rises from the quill to its end
 LENGTH = 108.0          # foot of the quill to the end of the vane
 QUILL = 0.27            # share of the length that is bare quill
 BOW = 10.0              # the shaft arches towards the wide side
-WIDE, NARROW = 14.0, 8.5    # greatest half widths of the vane on its two sides
+WIDE, NARROW = 17.0, 10.0    # greatest half widths of the vane on its two sides
 SWEEP = 0.55            # barbs lean towards the end: the edge lies this far ahead of its root, per unit of width
 # Splits (where along the vane, depth, width at the edge, step of the edge beyond)
 WIDE_SPLITS = [(0.42, 0.85, 0.035, 0.06), (0.7, 0.7, 0.03, -0.04)]
 NARROW_SPLITS = [(0.56, 0.8, 0.04, 0.06)]
 
 LIGHT, LIGHT_EDGE = "#ffffff", "#eef1f4"
-SHADE, SHADE_EDGE = "#89949b", "#9aa5ad"
+SHADE, SHADE_EDGE = "#a7b1b8", "#b6bfc5"
 QUILL_COLOUR = EDGE = "#3b2f2a"   # the game's outline colour
-EDGE_WIDTH = 3.5
+EDGE_WIDTH = 2.8
 DOWN, DOWN_EDGE = "#ffffff", "#b6c0c9"
 
 

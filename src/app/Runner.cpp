@@ -68,7 +68,7 @@ int runGame(const BuildSettings& settings) {
     chooseAssetFolder();
     // Pictures and sounds decode on worker threads while the window opens;
     // without an audio device the sounds are not decoded at all.
-    std::vector<AssetRequest> preload = gameAssetList();
+    std::vector<AssetRequest> preload = gameAssetList(settings.pointerModel);
     if (!SoundBank::openDevice())
         preload.erase(std::remove_if(preload.begin(), preload.end(),
                                      [](const AssetRequest& file) { return file.kind == AssetKind::Sound; }),

@@ -37,9 +37,11 @@ const int kPeakLimit = static_cast<int>(32767 * std::pow(10.0, -1.0 / 20.0));
 constexpr int kAudibleLevel = 328;
 constexpr std::size_t kStartWindow = kSampleRate * 5 / 1000;
 
+// What the programs load: the touch-screen one and the mouse ones.
 std::vector<AssetRequest> requestsOfTheGame() {
     AssetLog::clear();
-    { TestGame game; }
+    { TestGame game(PointerModel::Tap); }
+    { TestGame game(PointerModel::Mouse); }
     std::vector<AssetRequest> requests = AssetLog::requests();
     requests.push_back({AssetKind::Picture, assetPath(WindowIconName)});
     return requests;

@@ -958,7 +958,8 @@ def life_mark(d, x, y, lost=False):
     bright on whatever lies behind it. A lost life is the same picture
     multiplied by (30, 30, 30), as the game darkens it: a black heart."""
     o = P["outline"]
-    cx, cy, rx, ry = x + LIFE_W / 2, y + LIFE_H / 2 + 1, LIFE_W / 2 - 4, LIFE_H / 2 - 4
+    # a transparent margin all round, so the mark never shows cut at its cell edge
+    cx, cy, rx, ry = x + LIFE_W / 2, y + LIFE_H / 2, LIFE_W / 2 - 7, LIFE_H / 2 - 7
 
     def pt(u, v):
         return f"{f(cx + u * rx)},{f(cy + v * ry)}"
