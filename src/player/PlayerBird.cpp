@@ -274,37 +274,28 @@ void PlayerBird::backToRest() {
     head.sprite.setScale(HeadScale, HeadScale);
 }
 
+float PlayerBird::neckArchWeight() const {
+    // A level head pulled away from the body arches the neck; otherwise it
+    // bends as an S.
+    const bool outward = (pull.x > 0.f && (state == PlayerState::Aiming || state == PlayerState::Striking)) ||
+                         (pull.x < 0.f && state == PlayerState::Returning);
+    if (!outward) return 0.f;
+    const float tilt = headAngle > 180.f ? 360.f - headAngle : headAngle;
+    return 1.f - tilt / kLevelHeadBlend;
+}
+
 void PlayerBird::updatePose(float dt) {
     const sf::Vector2f neck = headPosition - bodyPosition;
     const float neckLength = vectorLength(neck);
     const float neckAngle = std::fmod(vectorAngle(neck), 360.f);
-
-    // A level head pulled away from the body arches the neck; otherwise it
-    // bends as an S.
-    float archWeight = 0.f;
-    const bool outward = (pull.x > 0.f && (state == PlayerState::Aiming || state == PlayerState::Striking)) ||
-                         (pull.x < 0.f && state == PlayerState::Returning);
-    if (outward) {
-        const float tilt = headAngle > 180.f ? 360.f - headAngle : headAngle;
-        archWeight = 1.f - tilt / kLevelHeadBlend;
-    }
+    const float archWeight = neckArchWeight();
     for (NeckSegment& segment : neckSegments) {
         segment.offset = (segment.archShape * archWeight + segment.sShape * (1.f - archWeight)) * neckLength;
         rotateVector(segment.offset, neckAngle);
         segment.entity.sprite.setPosition(bodyPosition + segment.offset);
     }
-    // The band runs along the same curve, through every segment.
-    for (int k = 0; k < NeckBand::PointCount; ++k) {
-        const float f = static_cast<float>(k) / (NeckBand::PointCount - 1);
-        sf::Vector2f offset = (archShapeAt(f) * archWeight + sShapeAt(f) * (1.f - archWeight)) * neckLength;
-        rotateVector(offset, neckAngle);
-        neckCurve[static_cast<std::size_t>(k)] = bodyPosition + offset;
-    }
     head.sprite.setRotation(headAngle);
-    sf::Vector2f headEnd{kNeckHeadEnd.x * head.getScale().x, kNeckHeadEnd.y * head.getScale().y};
-    rotateVector(headEnd, std::fmod(headAngle, 360.f));
-    foldBandBesideTheHead(headPosition + headEnd);
-    neckBand.follow(bandCurve, bodyPosition + kNeckTuck, headPosition + headEnd, bodyJoin.picture ? &bodyJoin : nullptr);
+    layNeckBand();
 
     head.sprite.setPosition(headPosition);
     crosshair.sprite.setPosition(targetPosition);
@@ -315,6 +306,24 @@ void PlayerBird::updatePose(float dt) {
     catchBox.position = headPosition + beak;
 
     headAnimation.update(dt);
+}
+
+void PlayerBird::layNeckBand() {
+    const sf::Vector2f neck = headPosition - bodyPosition;
+    const float neckLength = vectorLength(neck);
+    const float neckAngle = std::fmod(vectorAngle(neck), 360.f);
+    const float archWeight = neckArchWeight();
+    // The segments' curve, finer.
+    for (int k = 0; k < NeckBand::PointCount; ++k) {
+        const float f = static_cast<float>(k) / (NeckBand::PointCount - 1);
+        sf::Vector2f offset = (archShapeAt(f) * archWeight + sShapeAt(f) * (1.f - archWeight)) * neckLength;
+        rotateVector(offset, neckAngle);
+        neckCurve[static_cast<std::size_t>(k)] = bodyPosition + offset;
+    }
+    sf::Vector2f headEnd{kNeckHeadEnd.x * head.getScale().x, kNeckHeadEnd.y * head.getScale().y};
+    rotateVector(headEnd, std::fmod(headAngle, 360.f));
+    foldBandBesideTheHead(headPosition + headEnd);
+    neckBand.follow(bandCurve, bodyPosition + kNeckTuck, headPosition + headEnd, bodyJoin.picture ? &bodyJoin : nullptr);
 }
 
 void PlayerBird::foldBandBesideTheHead(sf::Vector2f headEnd) {
@@ -370,4 +379,6 @@ void PlayerBird::reset() {
     splashed = false;
     showHeadFrame(RestFrame, kRestFramesPerSecond);
     catchBox.active = false;
+    // Shown at once, before the first update lays it again.
+    layNeckBand();
 }

@@ -100,6 +100,10 @@ private:
     void updateStriking();
     void updateReturning(float dt);
     void updatePose(float dt);
+    float neckArchWeight() const;
+    // The neck the player sees: the band along the neck's curve, folded out
+    // beside a head near the root.
+    void layNeckBand();
     void foldBandBesideTheHead(sf::Vector2f headEnd);
     void showHeadFrame(int frame, float framesPerSecond);
     void backToRest();

@@ -270,4 +270,23 @@ TEST(PlayerBirdPoses, RestPullsAndStrikesShowOneOutlinedNeckWithTheCatchBoxOnThe
     }
 }
 
+// A new game shows the neck at rest from its first frame on, before the
+// bird's first update has laid it again: not where the last game left it.
+TEST(PlayerBirdPoses, ANewGameShowsTheNeckAtRestAtOnce) {
+    PoseStudio studio;
+    PlayerBird& bird = studio.game->player();
+    studio.pointer.moveTo(600, 400);
+    studio.pointer.left = true;
+    studio.frames(1);
+    studio.pointer.moveTo(900, 420);
+    studio.frames(3);
+    ASSERT_EQ(bird.state, PlayerState::Aiming);
+    ASSERT_GT(vectorLength(bird.neckBand.middleLine().back() - bird.restPosition), 100.f) << "pulled far";
+
+    studio.game->startNewGame();
+    EXPECT_LT(vectorLength(bird.neckBand.middleLine().back() - bird.restPosition), 30.f)
+        << "the neck's head end is back in the resting head";
+    EXPECT_TRUE(bird.neckBand.bounds().contains(bird.bodyPosition)) << "the neck leaves the body";
+}
+
 }  // namespace
