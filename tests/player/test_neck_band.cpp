@@ -22,15 +22,19 @@ NeckBand::Curve straightNeck() {
 
 const sf::Vector2f kTuckPoint{110.f, 165.f};
 
-TEST(NeckBand, RunsOnPastItsRootAndFadesOutAtTheTuckPoint) {
-    // 36 x 40 like the neck picture: outline rows at the top and bottom.
+// 36 x 40 like the neck picture: outline rows at the top and bottom.
+sf::Image neckLook() {
     sf::Image look;
     look.create(36, 40, sf::Color(250, 250, 250));
     for (unsigned x = 0; x < 36; ++x)
         for (unsigned y : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 32u, 33u, 34u, 35u, 36u, 37u, 38u, 39u})
             look.setPixel(x, y, sf::Color(60, 50, 45));
+    return look;
+}
+
+TEST(NeckBand, RunsOnPastItsRootAndFadesOutAtTheTuckPoint) {
     sf::Texture picture;
-    ASSERT_TRUE(picture.loadFromImage(look));
+    ASSERT_TRUE(picture.loadFromImage(neckLook()));
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(200, 200));
 
@@ -63,13 +67,8 @@ TEST(NeckBand, RunsOnPastItsRootAndFadesOutAtTheTuckPoint) {
 // Near its root the band's outline ends where the band enters the body's top,
 // as a neck's outline meets a body's; further along, over the body, it keeps it.
 TEST(NeckBand, NearItsRootItsOutlineEndsInsideTheBody) {
-    sf::Image look;
-    look.create(36, 40, sf::Color(250, 250, 250));
-    for (unsigned x = 0; x < 36; ++x)
-        for (unsigned y : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 32u, 33u, 34u, 35u, 36u, 37u, 38u, 39u})
-            look.setPixel(x, y, sf::Color(60, 50, 45));
     sf::Texture picture;
-    ASSERT_TRUE(picture.loadFromImage(look));
+    ASSERT_TRUE(picture.loadFromImage(neckLook()));
     // A body below y 60 on the right of x 100, drawn 1:1.
     sf::Image shape;
     shape.create(200, 200, sf::Color::Transparent);
