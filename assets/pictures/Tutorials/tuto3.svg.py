@@ -26,7 +26,7 @@ def art(d, x, y, w, h):
     out.append(curved_arrow(d, x + 180, r2, x + 215, r2 - 20, x + 250, r2, width=10))
     out.append(flying_bird(d, x + 345, r2 + 14, 70))
     out.append(score_mark(d, x + 515, r2 - 22, 500, 0.45))
-    out.append(small_label(d, x + 515, r2 + 34, "+1 adult", 22))
+    out.append(small_label(d, x + 515, r2 + 34, "+1 adult", 24))
     # junk kills a chick: points and a life
     out.append(water_patch(d, x + 24, r3 - 50, 172, 100))
     out.append(pond_item(d, 3, x + 70, r3, 56) + pond_item(d, 4, x + 150, r3, 56))
@@ -34,7 +34,7 @@ def art(d, x, y, w, h):
     out.append(hatchling(d, x + 360, r3 - 6, 80, mood="sad"))
     out.append(score_mark(d, x + 515, r3 - 34, -50, 0.45))
     out.append(life_mark(d, x + 430, r3 + 4, lost=True))
-    out.append(small_label(d, x + 540, r3 + 4 + LIFE_H / 2, "a life", 22))
+    out.append(small_label(d, x + 540, r3 + 4 + LIFE_H / 2, "a life", 24))
     return "".join(out)
 
 

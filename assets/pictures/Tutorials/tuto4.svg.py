@@ -19,7 +19,7 @@ def art(d, x, y, w, h):
                             colour=P["bad"]))
     out.append(score_mark(d, x + 505, r1 - 34, -500, 0.45))
     out.append(life_mark(d, x + 400, r1 - 4, lost=True))
-    out.append(small_label(d, x + 525, r1 - 4 + LIFE_H / 2, "a life", 22))
+    out.append(small_label(d, x + 525, r1 - 4 + LIFE_H / 2, "a life", 24))
     # junk knocks it out of the sky
     out.append(water_patch(d, x + 22, r2 - 74, 100, 144))
     out.append(pond_item(d, 3, x + 70, r2 - 18, 56) + pond_item(d, 4, x + 72, r2 + 38, 40))
@@ -27,7 +27,7 @@ def art(d, x, y, w, h):
     out.append(enemy_bird(d, x + 300, r2 + 10, 90, knocked=True))
     out.append(star(x + 300, r2 - 62, 12) + star(x + 340, r2 - 50, 9) + star(x + 262, r2 - 54, 8))
     out.append(score_mark(d, x + 505, r2 - 20, 50, 0.45))
-    out.append(small_label(d, x + 505, r2 + 34, "knocked out", 22))
+    out.append(small_label(d, x + 505, r2 + 34, "knocked out", 24))
     # food only keeps it busy for a moment, and it eats it
     out.append(water_patch(d, x + 22, r3 - 46, 100, 92))
     out.append(pond_item(d, 0, x + 70, r3, 56))
@@ -35,7 +35,7 @@ def art(d, x, y, w, h):
     out.append(enemy_bird(d, x + 300, r3 + 10, 90))
     out.append(held_item(d, 0, x + 370, r3 - 4, 34, angle=20))
     out.append(score_mark(d, x + 505, r3 - 20, -100, 0.45))
-    out.append(small_label(d, x + 505, r3 + 34, "it eats it", 22))
+    out.append(small_label(d, x + 505, r3 + 34, "it eats it", 24))
     return "".join(out)
 
 

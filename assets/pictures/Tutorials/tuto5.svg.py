@@ -25,7 +25,7 @@ def art(d, x, y, w, h):
     for top, lost, label in rows:
         for i in range(3):
             out.append(life_mark(d, x + 40 + i * 80, top, lost=i < lost))
-        out.append(small_label(d, x + 430, top + LIFE_H / 2, label, 26 if lost == 3 else 22))
+        out.append(small_label(d, x + 430, top + LIFE_H / 2, label, 28 if lost == 3 else 24))
     out.append(curved_arrow(d, x + 292, y + 420 + LIFE_H / 2, x + 315, y + 420 + LIFE_H / 2 - 16,
                             x + 340, y + 420 + LIFE_H / 2, width=8, colour=P["bad"]))
     return "".join(out)
