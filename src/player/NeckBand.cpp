@@ -133,9 +133,10 @@ float NeckBand::Body::coverAt(sf::Vector2f point) const {
     const sf::Vector2u size = picture->getSize();
     auto alphaAt = [&](sf::Vector2f p) {
         const sf::Vector2f pixel = viewToPicture.transformPoint(p);
-        if (pixel.x < 0.f || pixel.y < 0.f || pixel.x >= static_cast<float>(size.x) ||
-            pixel.y >= static_cast<float>(size.y))
-            return 0.f;
+        // Written so that a point that is not a number lies outside too.
+        const bool inPicture = pixel.x >= 0.f && pixel.y >= 0.f && pixel.x < static_cast<float>(size.x) &&
+                               pixel.y < static_cast<float>(size.y);
+        if (!inPicture) return 0.f;
         return picture->getPixel(static_cast<unsigned>(pixel.x), static_cast<unsigned>(pixel.y)).a / 255.f;
     };
     float sum = alphaAt(point);
