@@ -18,21 +18,30 @@
 namespace {
 constexpr unsigned kBitsPerPixel = 32;
 
-void pollEvents(sf::RenderWindow& window, PointerInput& pointer, WindowPointerDevice& device) {
+void pollEvents(const BuildSettings& settings, sf::RenderWindow& window, PointerInput& pointer,
+                WindowPointerDevice& device) {
     sf::Event event;
-    while (window.pollEvent(event)) {
-        switch (event.type) {
-            case sf::Event::Closed: window.close(); break;
-            case sf::Event::LostFocus: pointer.focused = false; break;
-            case sf::Event::GainedFocus: pointer.focused = true; break;
-            case sf::Event::MouseButtonPressed:
-                device.notePress(event.mouseButton.button, {event.mouseButton.x, event.mouseButton.y});
-                break;
-            default: break;
-        }
-    }
+    while (window.pollEvent(event)) handleWindowEvent(settings, event, window, pointer, device);
 }
 }  // namespace
+
+void handleWindowEvent(const BuildSettings& settings, const sf::Event& event, sf::Window& window,
+                       PointerInput& pointer, WindowPointerDevice& device) {
+    switch (event.type) {
+        case sf::Event::Closed: window.close(); break;
+        case sf::Event::LostFocus: pointer.focused = false; break;
+        case sf::Event::GainedFocus: pointer.focused = true; break;
+        case sf::Event::KeyPressed:
+            // A press shorter than a frame is up again before the frame reads
+            // the key's state; its event still says it was pressed.
+            if (event.key.code == sf::Keyboard::Escape && settings.escapeCloses && pointer.focused) window.close();
+            break;
+        case sf::Event::MouseButtonPressed:
+            device.notePress(event.mouseButton.button, {event.mouseButton.x, event.mouseButton.y});
+            break;
+        default: break;
+    }
+}
 
 sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowSize) {
     auto centre = [](unsigned screen, unsigned window) {
@@ -44,7 +53,7 @@ sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowS
 void runProgramFrame(const BuildSettings& settings, sf::RenderWindow& window, GameSession& session,
                      WindowPointerDevice& device, bool escapeHeld, float dt) {
     PointerInput& pointer = *session.game().pointer;
-    pollEvents(window, pointer, device);
+    pollEvents(settings, window, pointer, device);
     if (settings.escapeCloses && escapeHeld && pointer.focused) window.close();
     device.sample();
     session.frame(dt);
@@ -62,7 +71,7 @@ std::unique_ptr<StartedGame> startGame(const BuildSettings& settings, const Star
     chooseAssetFolder();
     // Pictures and sounds decode on worker threads while the window opens;
     // without an audio device the sounds are not decoded at all.
-    std::vector<AssetRequest> preload = gameAssetList();
+    std::vector<AssetRequest> preload = gameAssetList(settings.pointerModel);
     if (!SoundBank::openDevice())
         preload.erase(std::remove_if(preload.begin(), preload.end(),
                                      [](const AssetRequest& file) { return file.kind == AssetKind::Sound; }),

@@ -8,6 +8,7 @@
 #include "loading/LoadingHeap.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Event.hpp>
 #include <SFML/Window/VideoMode.hpp>
 
 #include <functional>
@@ -56,6 +57,12 @@ int runGame(const BuildSettings& settings);
 // read from the keyboard this frame, the mouse, then the session's frame; the
 // window closes once the player has quit. Escape closes only a program made
 // to quit on it, and only while its window has focus: a polled key is the
-// whole desktop's.
+// whole desktop's. A press that falls between two frames reaches it as the
+// window's key event.
 void runProgramFrame(const BuildSettings& settings, sf::RenderWindow& window, GameSession& session,
                      WindowPointerDevice& device, bool escapeHeld, float dt);
+
+// One of the window's events, as the frame loop takes it: closing, focus,
+// an Escape key press, a mouse press.
+void handleWindowEvent(const BuildSettings& settings, const sf::Event& event, sf::Window& window,
+                       PointerInput& pointer, WindowPointerDevice& device);

@@ -78,6 +78,10 @@ class Screen:
         time.sleep(seconds)
         self.xdotool("keyup", key)
 
+    def tap_key(self, key):
+        """A press far shorter than a frame: down and up again in one call."""
+        self.xdotool("keydown", "--delay", 0, key, "keyup", "--delay", 0, key)
+
     def hold_key_in_another_program(self, key, seconds=0.5):
         """Holds the key while another program's window has the focus; a polled
         key is the whole desktop's, so the game sees it held too."""
@@ -290,6 +294,13 @@ def picture(assets, name, cell=None):
     return _pictures[key]
 
 
+def prompt_picture(assets, program):
+    """The prompt of the title and game-over screens: the touch-screen
+    program's says tap, the mouse programs' say click. program: its name or path."""
+    tapped = Path(str(program)).stem == "pelikorn"
+    return picture(assets, "Buttons/taptoProceedButton.png" if tapped else "Buttons/clicktoProceedButton.png")
+
+
 MATCH_LIMIT = MATCH_LIMIT_DEFAULT = 12.0  # mean difference of a picture that is really shown
 _expected = {}
 
@@ -361,12 +372,12 @@ def shows(image, centre, scale=1.0, exclude=(), limit=MATCH_LIMIT_DEFAULT):
 # The title screen's tap prompt and the scale it is drawn at. The loading
 # screen shows the title picture and the logo too; the prompt comes with the
 # title screen, once the game has loaded.
-TITLE_PROMPT, TITLE_PROMPT_SCALE = "Buttons/taptoProceedButton.png", 0.8
+PROMPT_SCALE = 0.8  # the title's prompt is drawn at this scale
 
 
-def shows_title(assets):
-    """A test of a screenshot: is the title screen up, its tap prompt shown?"""
-    return shows(picture(assets, TITLE_PROMPT), PROMPT, TITLE_PROMPT_SCALE)
+def shows_title(assets, program):
+    """A test of a screenshot: is the title screen up, with the program's prompt shown?"""
+    return shows(prompt_picture(assets, program), PROMPT, PROMPT_SCALE)
 
 
 def cell_box(image, centre, scale=1.0):
@@ -557,7 +568,7 @@ class Walk:
     def wait_for_title(self, assets, timeout=20.0):
         """Screenshots until the game has loaded and shows its title screen;
         returns the last shot."""
-        return self.wait_for("title", shows_title(assets), timeout)
+        return self.wait_for("title", shows_title(assets, self.program.name), timeout)
 
 
 def read_wav(path):

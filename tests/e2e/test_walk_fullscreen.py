@@ -6,8 +6,8 @@ dialog, which ends the program with exit code 0. Each step is checked against
 the picture the screen should show, with a control that must not match."""
 import time
 
-from harness import (BUILD, MATCH_LIMIT, TITLE_PROMPT, TITLE_PROMPT_SCALE, Walk, cell_box, check,
-                     expect_picture, picture, picture_difference, region_difference, shows)
+from harness import (BUILD, MATCH_LIMIT, PROMPT_SCALE, Walk, cell_box, check, expect_picture, picture,
+                     picture_difference, prompt_picture, region_difference, shows)
 from view_points import (BACK, CENTRE, CREDITS, DONE, EXIT_NO, EXIT_YES, INSTRUCTIONS, MENU,
                          MENU_NO, MENU_YES, MUSIC_DOWN, MUSIC_NUMBER, MUSIC_UP, MUTE, NEXT_PAGE,
                          OPTIONS, PLAY, PREVIOUS_PAGE, PROMPT, QUIT, QUIT_TO_MENU,
@@ -103,8 +103,9 @@ def test_a_walk_with_taps_through_every_screen_around_play(start_screen, start_p
     check(walk.size == (1920, 1080), f"the window fills the screen (got {walk.size})")
 
     shot = walk.wait_for_title(assets)
-    expect_picture(shot, picture(assets, TITLE_PROMPT), PROMPT, "title: the tap prompt is shown", scale=TITLE_PROMPT_SCALE,
-                   controls=[("quit button", picture(assets, "MainMenu/quitButton.png", 0))])
+    expect_picture(shot, prompt_picture(assets, "pelikorn"), PROMPT, "title: the tap prompt is shown", scale=PROMPT_SCALE,
+                   controls=[("quit button", picture(assets, "MainMenu/quitButton.png", 0)),
+                             ("the mouse programs' prompt", prompt_picture(assets, "pelikorn-640x360"))])
     expect_picture(shot, picture(assets, "nameLogo.png"), (640, 580), "title: the logo is shown",
                    controls=[("instructions button", picture(assets, "MainMenu/instructionsButton.png", 0))])
 

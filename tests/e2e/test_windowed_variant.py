@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-"""The 1280x720 variant opens a 1280x720 window, ignores Escape, and takes a
-click far shorter than a frame; the 640x360 variant opens a 640x360 window."""
+"""The 1280x720 variant opens a 1280x720 window, ignores Escape, held or
+pressed far shorter than a frame, and takes a click far shorter than a frame;
+the 640x360 variant opens a 640x360 window."""
 import time
 
 from harness import BUILD, Walk, check, expect_picture, picture, require, shows
@@ -17,8 +18,9 @@ def test_the_1280x720_variant_ignores_escape_and_takes_a_quick_click(start_scree
     _, _, width, height = game.window_geometry()
     check((width, height) == (1280, 720), f"window is 1280x720 (got {width}x{height})")
     screen.hold_key("Escape", 0.5)
+    screen.tap_key("Escape")
     time.sleep(1)
-    require(game.running(), "Escape does not close the variant")
+    require(game.running(), "Escape, held or short, does not close the variant")
 
     # Press and release in one go, well inside a frame: the title still
     # goes on to the main menu.
