@@ -4,13 +4,9 @@
 // 640x360 window into PNGs (folder from ORVANE_SCORE_MARK_RENDERS, default
 // /tmp/orvane-score-marks) for a look, and checks that each mark reads the
 // same whatever lies behind it: its chip is opaque, nothing shows through.
-#include "support/DrawTargets.h"
 #include "support/FixedStep.h"
 #include "support/PlayFieldStudio.h"
-#include "support/ScriptedPointer.h"
 
-#include "app/Game.h"
-#include "app/GameSession.h"
 #include "effects/ParticleSystem.h"
 #include "enemy/EnemyBird.h"
 
@@ -23,33 +19,25 @@
 namespace {
 
 // The game in play drawing into an off-screen picture of a window's size.
-struct MarkStudio {
-    HiddenWindow window{64, 64, "score marks"};
-    OffscreenPicture picture;
-    ScriptedPointer pointer;
-    GameSession session;
+struct MarkStudio : TestGame {
     Game& game;
 
     MarkStudio(unsigned width, unsigned height)
-        : picture(width, height), session(window, picture, pointer, PointerModel::Tap, kSeed),
-          game(session.game()) {
-        session.load();
+        : TestGame(Setup{Target::Picture, {width, height}}), game(*TestGame::game) {
         game.state = GameState::Playing;
         game.startNewGame();
     }
 
     sf::Image render() {
         game.draw();
-        session.showFrame();
-        picture.display();
-        return picture.getTexture().copyToImage();
+        show();
+        return image();
     }
     // The particles alone, over the cleared picture.
     sf::Image renderParticlesAlone() {
-        game.particles().draw(session.layers());
-        session.showFrame();
-        picture.display();
-        return picture.getTexture().copyToImage();
+        game.particles().draw(layers);
+        show();
+        return image();
     }
 };
 
