@@ -7,9 +7,7 @@
 
 #include "app/Game.h"
 #include "app/GameSession.h"
-#include "kit/DrawLayers.h"
-#include "support/FixedStep.h"
-#include "support/ScriptedPointer.h"
+#include "support/TestGame.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Context.hpp>
@@ -41,26 +39,17 @@ inline void setUpLikeTheGame(sf::RenderWindow& window) {
     setGameView(window);
 }
 
-// The real Game in a shown window of any size, driven like the frame loop
-// drives it, with a scripted pointer; each frame finished.
-struct ShownGame {
-    sf::RenderWindow window;
-    ScriptedPointer pointer;
-    GameSession session;
-    Game* const game;  // the session's
-    DrawLayers& layers;
-
+// The real Game in a shown window of any size, on the rig the tests use;
+// each frame finished.
+struct ShownGame : TestGame {
     explicit ShownGame(unsigned width = 1280, unsigned height = 720)
-        : window(sf::VideoMode(width, height), "Orvane bench", sf::Style::None),
-          session(window, pointer, PointerModel::Tap, kSeed),
-          game(&session.game()),
-          layers(session.layers()) {
-        session.load();
-    }
+        : TestGame(Setup{Target::ShownWindow, {width, height}}) {}
+
+    sf::RenderWindow& window() { return static_cast<sf::RenderWindow&>(target()); }
 
     // One frame of the loop, finished.
     void frame() {
-        session.frame(kFrameTime);
+        TestGame::frame();
         finishPicture();
     }
     void frames(int count) {

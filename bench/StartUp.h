@@ -1,88 +1,72 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Start-up the way the game's entry point does it, up to the first title
-// frame on screen, timed by phase; and the reference it is measured against:
-// one thread decoding every picture, sound and font the game loads, once.
+// Start-up to the first title frame, timed by step, through the programs'
+// own start-up function; and the reference it is measured against: one
+// thread decoding every picture, sound and font the game loads, once.
 
 #include "BenchSupport.h"
 
-#include "app/BuildSettings.h"
-#include "loading/AssetPath.h"
-#include "loading/AssetPreloader.h"
 #include "app/GameAssetList.h"
+#include "app/Runner.h"
+#include "loading/AssetPath.h"
 #include "loading/LoadingHeap.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
 
-#include <optional>
+#include <memory>
 
 namespace bench {
 
 inline const char* const FontNames[] = {"arial.ttf", "Arial black.ttf"};
 
-// Seconds spent in each phase of one start-up.
+// Seconds spent in each step of one start-up.
 struct StartUpPhases {
-    double window = 0.0;        // window and icon
+    double window = 0.0;         // the heap, the asset folder, the audio device, the preloader, the window and its icon
     double loadingScreen = 0.0;  // the session: Game() with its sound bank, music, title and logo; the loading frame shown
-    double load = 0.0;          // Game::load(): fonts, every object and picture
-    double firstFrame = 0.0;    // the first title frame, displayed and finished
+    double load = 0.0;           // Game::load(): fonts, every object and picture
+    double firstFrame = 0.0;     // the first title frame, displayed and finished
     double total() const { return window + loadingScreen + load + firstFrame; }
 };
 
-// What a start-up leaves standing, so that tearing it down is not timed.
-struct StartedGame {
-    std::optional<LoadingHeap> heap;
-    std::optional<AssetPreloader> preloader;
-    std::optional<sf::RenderWindow> window;
+// A game started the way the programs start it, on a window like the
+// 1280x720 program's at the size asked, and played by a scripted pointer.
+struct ScriptedStart {
     ScriptedPointer pointer;
-    std::optional<GameSession> session;
+    std::unique_ptr<StartedGame> started;
 
-    Game& game() { return session->game(); }
-
-    ~StartedGame() {
-        session.reset();
-        window.reset();
-        preloader.reset();
-        heap.reset();
-    }
+    GameSession& session() { return *started->session; }
+    Game& game() { return session().game(); }
 };
 
-// How the entry point starts: the preloader's workers, and the allocator
-// tuned for loading (LoadingHeap); both on in the game.
-struct StartUpOptions {
-    bool preload = true;
-    bool loadingHeap = true;
-};
-
-inline StartUpPhases startUpToFirstTitleFrame(StartedGame& s, StartUpOptions options = {},
+// options: the programs' own (the preloader and the loading heap), or either
+// turned off.
+inline StartUpPhases startUpToFirstTitleFrame(ScriptedStart& s, StartUpOptions options = {},
                                               unsigned width = 1280, unsigned height = 720) {
     StartUpPhases phases;
-    Clock::time_point start = Clock::now();
-    if (options.loadingHeap) s.heap.emplace();
-    if (options.preload) s.preloader.emplace(gameAssetList());
-    s.window.emplace(sf::VideoMode(width, height), "Orvane bench", sf::Style::None);
-    sf::Image icon;
-    if (icon.loadFromFile(assetPath(WindowIconName)) &&
-        icon.getSize() == sf::Vector2u(WindowIconSize, WindowIconSize))
-        s.window->setIcon(WindowIconSize, WindowIconSize, icon.getPixelsPtr());
-    phases.window = secondsSince(start);
-
-    start = Clock::now();
-    s.session.emplace(*s.window, s.pointer, PointerModel::Tap, kSeed);
-    phases.loadingScreen = secondsSince(start);
-
-    start = Clock::now();
-    s.session->load();
-    if (s.heap) s.heap->release();
-    phases.load = secondsSince(start);
-
-    start = Clock::now();
-    s.session->frame(kFrameTime);
+    Clock::time_point mark = Clock::now();
+    auto lap = [&mark] {
+        const double seconds = secondsSince(mark);
+        mark = Clock::now();
+        return seconds;
+    };
+    options.pointer = &s.pointer;
+    options.seed = kSeed;
+    options.stepDone = [&](StartUpStep step) {
+        switch (step) {
+            case StartUpStep::WindowOpen: phases.window = lap(); break;
+            case StartUpStep::LoadingScreenShown: phases.loadingScreen = lap(); break;
+            case StartUpStep::Loaded: phases.load = lap(); break;
+        }
+    };
+    const BuildSettings& program = Builds::Window1280x720;
+    s.started = startGame({width, height, program.style, program.escapeCloses, PointerModel::Tap}, options);
+    mark = Clock::now();
+    s.session().frame(kFrameTime);
     finishPicture();
-    phases.firstFrame = secondsSince(start);
+    phases.firstFrame = secondsSince(mark);
     return phases;
 }
 

@@ -60,12 +60,13 @@ constexpr int kStartUpRepetitions = 3;
 // allocator's defaults. The phase counters show where the start-up time goes.
 void BM_StartUpAgainstDecodeOnce(benchmark::State& state) {
     const bool asTheGame = state.range(0) == 1;
-    const bench::StartUpOptions options{asTheGame, asTheGame};
+    StartUpOptions options;
+    options.preload = options.loadingHeap = asTheGame;
     bench::PairedTimes times(kStartUpPairs);
     bench::StartUpPhases sum;
     int runs = 0;
     auto startUp = [&] {
-        bench::StartedGame game;
+        bench::ScriptedStart game;
         const bench::StartUpPhases phases = bench::startUpToFirstTitleFrame(game, options);
         sum.window += phases.window;
         sum.loadingScreen += phases.loadingScreen;

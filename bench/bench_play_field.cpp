@@ -51,19 +51,21 @@ struct BusiestField {
 // The game's own frame: update, queue, show, finish. Counts its allocations.
 double timeGameFrame(BusiestField& field, std::vector<const sf::Drawable*>* capture, std::size_t& allocations) {
     ShownGame& g = field.g;
-    const std::size_t before = AllocationCounter::count();
+    std::size_t before = AllocationCounter::count();
     const Clock::time_point start = Clock::now();
     g.game->update(kFrameTime);
     g.game->draw();
     const double queueSeconds = secondsSince(start);
-    // What this frame draws, in drawing order (not timed).
+    allocations += AllocationCounter::count() - before;
+    // What this frame draws, in drawing order (neither timed nor counted).
     if (capture) {
         capture->clear();
         for (int layer = 0; layer < DrawLayers::LayerCount; ++layer)
             for (const sf::Drawable* d : g.layers.queued(layer)) capture->push_back(d);
     }
+    before = AllocationCounter::count();
     const Clock::time_point flushStart = Clock::now();
-    g.session.showFrame();
+    g.show();
     finishPicture();
     const double seconds = queueSeconds + secondsSince(flushStart);
     allocations += AllocationCounter::count() - before;
@@ -72,10 +74,11 @@ double timeGameFrame(BusiestField& field, std::vector<const sf::Drawable*>* capt
 
 // The same drawables straight into the window.
 double timeBareFrame(ShownGame& g, const std::vector<const sf::Drawable*>& drawables) {
+    sf::RenderWindow& window = g.window();
     const Clock::time_point start = Clock::now();
-    g.window.clear(GameSession::ClearColour);
-    for (const sf::Drawable* d : drawables) g.window.draw(*d);
-    g.window.display();
+    window.clear(GameSession::ClearColour);
+    for (const sf::Drawable* d : drawables) window.draw(*d);
+    window.display();
     finishPicture();
     return secondsSince(start);
 }

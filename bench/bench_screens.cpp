@@ -63,7 +63,7 @@ void BM_Screen(benchmark::State& state) {
     const auto width = static_cast<unsigned>(state.range(1));
     const unsigned height = width * 9 / 16;
     ShownGame g(width, height);
-    g.layers.setMode(state.range(2) == 1 ? DrawMode::Fast : DrawMode::Plain);
+    g.renderer.setMode(state.range(2) == 1 ? DrawMode::Fast : DrawMode::Plain);
     scenes::reach(g, scene);
     const bool peak = scene == Scene::PlayPeak;
     for (int i = 0; i < kScreenWarmUpFrames; ++i) {
@@ -71,7 +71,7 @@ void BM_Screen(benchmark::State& state) {
         g.frame();
     }
     Floor floor({width, height});
-    floor.time(g.window);
+    floor.time(g.window());
     PairedTimes times(kScreenPairs);
     double redrawn = 0.0;  // pixels drawn again in the kept frame, all frames
     int kept = 0;          // frames through the kept frame
@@ -80,7 +80,7 @@ void BM_Screen(benchmark::State& state) {
         double frame = 0.0;
         double floorSeconds = 0.0;
         if (times.aFirst()) {
-            floorSeconds = floor.time(g.window);
+            floorSeconds = floor.time(g.window());
             const Clock::time_point start = Clock::now();
             g.frame();
             frame = secondsSince(start);
@@ -88,17 +88,17 @@ void BM_Screen(benchmark::State& state) {
             const Clock::time_point start = Clock::now();
             g.frame();
             frame = secondsSince(start);
-            floorSeconds = floor.time(g.window);
+            floorSeconds = floor.time(g.window());
         }
         times.add(frame, floorSeconds);
-        redrawn += static_cast<double>(g.layers.redrawn().area());
-        kept += g.layers.keptFrame() ? 1 : 0;
+        redrawn += static_cast<double>(g.renderer.redrawn().area());
+        kept += g.renderer.keptFrame() ? 1 : 0;
     }
     times.report(state, "frame_ms", "floor_ms");
     state.counters["x_floor"] = state.counters["ratio"];
     state.counters.erase("ratio");
     state.counters["fps"] = 1e3 / state.counters["frame_ms"];
-    if (g.layers.mode() == DrawMode::Fast) {
+    if (g.renderer.mode() == DrawMode::Fast) {
         state.counters["redrawn"] = redrawn / static_cast<double>(width * height) / kScreenPairs;
         state.counters["kept"] = static_cast<double>(kept) / kScreenPairs;
     }

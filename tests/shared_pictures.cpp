@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What every test process shares, set up before the first test.
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 #include "loading/LoadingHeap.h"
 
 namespace {

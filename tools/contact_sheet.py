@@ -25,9 +25,9 @@ import asset_manifest  # noqa: E402
 FRAMES = {e.name: (e.fields["frame"][0], e.fields["frame"][1] or None)
           for e in asset_manifest.of_kind(asset_manifest.read(), "picture") if "frame" in e.fields}
 # Every button picture is 2 x 2 cells of half its size: those named "...button..."
-# and these. The tap prompt is named like a button but is one whole picture.
+# and these. The two prompts are named like buttons but are whole pictures.
 BUTTONS = {"OptionsMenu/Done.png", "OptionsMenu/minus.png", "OptionsMenu/plus.png"}
-WHOLE_PICTURES = {"Buttons/taptoProceedButton.png"}
+WHOLE_PICTURES = {"Buttons/taptoProceedButton.png", "Buttons/clicktoProceedButton.png"}
 
 
 def frame_size(rel: str, size):

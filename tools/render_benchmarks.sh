@@ -5,7 +5,8 @@
 # 1280x720 and 1920x1080 and typical play at 3840x2160, each drawn the fast
 # and the plain way; the floor against itself (A/A); play at peak load
 # against the same drawables drawn directly, and its A/A; the game's memory
-# at 1920x1080 and 3840x2160. About 30 minutes on a quiet machine of 2 cores.
+# at 1920x1080 and 3840x2160. About an hour on a machine of 2 cores (see
+# BENCHMARKS.md for the last run's time).
 #
 #     tools/render_benchmarks.sh [BUILD_DIR [OUTPUT_DIR]]
 #

@@ -20,14 +20,15 @@ So this is a flight feather as anyone knows one, in the shapes no leaf has:
   broadest low down and ends in a point;
 - two thin splits in the wide side and one in the narrow side, cut along
   the barbs;
-- a bare quill sticking out below the vane, tapering to a point, and a
-  small wisp of down where the vane starts;
-- no outline and no veins: the wide half white, the narrow half a mid cool
-  grey, parted by a white shaft. The green-grey turns that into a pale sage
-  above and a dark grey-green below, so each feather is both lighter and
-  darker than a tree's crown, the sky or the pond behind it.
-Its whites are white going to a cool grey in the shade, so a white burst
-reads white.
+- a dark quill: bare below the vane, tapering to a point, and running on
+  through the vane to near its end; a small wisp of down where the vane
+  starts;
+- a dark edge all round the vane, as every outlined thing in the game has,
+  so each feather stands out from the sky, a tree's crown and the pond
+  whatever it is tinted; the wide half white, the narrow half a light cool
+  grey. The sage green turns that into the thief's own plumage: its lit
+  sage and its darker green, so a green burst reads as the thief's
+  feathers; a white burst reads white.
 """
 import math
 import random
@@ -40,15 +41,16 @@ TILT = 22.0             # degrees the feather rises from the quill to its end
 LENGTH = 108.0          # foot of the quill to the end of the vane
 QUILL = 0.27            # share of the length that is bare quill
 BOW = 10.0              # the shaft arches towards the wide side
-WIDE, NARROW = 14.0, 8.5    # greatest half widths of the vane on its two sides
+WIDE, NARROW = 17.0, 10.0    # greatest half widths of the vane on its two sides
 SWEEP = 0.55            # barbs lean towards the end: the edge lies this far ahead of its root, per unit of width
 # Splits (where along the vane, depth, width at the edge, step of the edge beyond)
 WIDE_SPLITS = [(0.42, 0.85, 0.035, 0.06), (0.7, 0.7, 0.03, -0.04)]
 NARROW_SPLITS = [(0.56, 0.8, 0.04, 0.06)]
 
 LIGHT, LIGHT_EDGE = "#ffffff", "#eef1f4"
-SHADE, SHADE_EDGE = "#6a7682", "#7d8995"
-SHAFT, SHAFT_EDGE = "#ffffff", "#9aa5b0"
+SHADE, SHADE_EDGE = "#a7b1b8", "#b6bfc5"
+QUILL_COLOUR = EDGE = "#3b2f2a"   # the game's outline colour
+EDGE_WIDTH = 2.8
 DOWN, DOWN_EDGE = "#ffffff", "#b6c0c9"
 
 
@@ -161,18 +163,19 @@ for d in wisps:
     parts.append(f'<path d="{d}" fill="none" stroke="{DOWN}" stroke-width="1.6" stroke-linecap="round" '
                  f'stroke-linejoin="round"/>')
 
-# the vane: a white wide half and a grey narrow half
+# the vane: a white wide half and a grey narrow half, edged dark all round
+vane = path_of(wide + [end] + list(reversed(narrow)), close=True)
+parts.append(f'<path d="{vane}" fill="none" stroke="{EDGE}" stroke-width="{2 * EDGE_WIDTH}" '
+             f'stroke-linejoin="round"/>')
 parts.append(f'<path d="{wide_half}" fill="url(#feather_light)"/>')
 parts.append(f'<path d="{narrow_half}" fill="url(#feather_shade)"/>')
 
-# the quill: bare below the vane, tapering to its foot, running on through
-# the vane as a white shaft with a fine grey line on its shaded side
-quill = along_shaft(0.015, QUILL + 0.02, 1.8, 4.6)
-parts.append(f'<path d="{path_of(quill, close=True)}" fill="{SHAFT}" stroke="{SHAFT_EDGE}" '
-             f'stroke-width="1.3" stroke-linejoin="round"/>')
-parts.append(f'<path d="{path_of(along_shaft(QUILL, 0.95, 4.6, 1.4), close=True)}" fill="{SHAFT}"/>')
-parts.append(f'<path d="{path_of(along_shaft(QUILL + 0.02, 0.9, 1.0, 0.6, offset=2.0), close=True)}" '
-             f'fill="{SHAFT_EDGE}" opacity="0.8"/>')
+# the quill: bare and dark below the vane, tapering to its foot, and running
+# on through the vane as a dark shaft that thins towards the end
+quill = along_shaft(0.015, QUILL + 0.02, 2.2, 4.8)
+parts.append(f'<path d="{path_of(quill, close=True)}" fill="{QUILL_COLOUR}" stroke="{QUILL_COLOUR}" '
+             f'stroke-width="1.2" stroke-linejoin="round"/>')
+parts.append(f'<path d="{path_of(along_shaft(QUILL, 0.93, 3.6, 1.2), close=True)}" fill="{QUILL_COLOUR}"/>')
 
 # the feather's own frame, risen by the tilt, the middle of its bounds at the
 # picture's middle

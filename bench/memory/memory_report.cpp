@@ -63,13 +63,13 @@ int measureBare(sf::Vector2u size) {
     return 0;
 }
 
-void frame(StartedGame& s) {
-    s.session->frame(kFrameTime);
+void frame(ScriptedStart& s) {
+    s.session().frame(kFrameTime);
     finishPicture();
 }
 
 int measureGame(bool play, int frames, sf::Vector2u size) {
-    StartedGame s;
+    ScriptedStart s;
     startUpToFirstTitleFrame(s, {}, size.x, size.y);
     for (int i = 0; i < kSettleFrames; ++i) frame(s);
     if (!play) {

@@ -20,8 +20,11 @@ using namespace bench;
 constexpr int kDefaultRounds = 10;
 
 int runStartUp(bool preload, bool heap) {
-    StartedGame s;
-    const StartUpPhases p = startUpToFirstTitleFrame(s, {preload, heap});
+    ScriptedStart s;
+    StartUpOptions options;
+    options.preload = preload;
+    options.loadingHeap = heap;
+    const StartUpPhases p = startUpToFirstTitleFrame(s, options);
     std::printf("startup total=%f window=%f loading=%f load=%f first=%f\n", p.total() * 1e3, p.window * 1e3,
                 p.loadingScreen * 1e3, p.load * 1e3, p.firstFrame * 1e3);
     return 0;

@@ -4,10 +4,7 @@
 #include "input/PointerInput.h"
 #include "manifest/AssetNames.h"
 
-#include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/WindowStyle.hpp>
-
-class GameSession;
 
 // What sets the four programs apart; everything else is the same game.
 struct BuildSettings {
@@ -29,16 +26,3 @@ constexpr BuildSettings Fullscreen1280x720{1280, 720, sf::Style::Fullscreen, fal
 // The window's icon, a square picture of this size.
 constexpr const char* WindowIconName = assets::WindowIcon;
 constexpr unsigned WindowIconSize = 64;
-
-// Top-left corner of a window of this size centred on the desktop.
-sf::Vector2i centredOnDesktop(const sf::VideoMode& desktop, sf::Vector2u windowSize);
-
-// Opens the window, runs the frame loop until it closes, returns the exit code.
-int runGame(const BuildSettings& settings);
-
-// One pass of a program's frame loop: the window's events, the Escape key as
-// read from the keyboard this frame, the mouse, then the session's frame.
-// Escape closes only a program made to quit on it, and only while its window
-// has focus: a polled key is the whole desktop's.
-void runProgramFrame(const BuildSettings& settings, GameSession& session, WindowPointerDevice& device,
-                     bool escapeHeld, float dt);

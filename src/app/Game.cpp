@@ -13,10 +13,9 @@
 #include "player/PlayerBird.h"
 #include "scenery/Scenery.h"
 #include "ui/UserInterface.h"
-#include "kit/Layers.h"
+#include "app/Layers.h"
 
 #include <SFML/Audio/Listener.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
 
 namespace {
 const sf::Vector2f kViewCentre{640.f, 360.f};
@@ -67,8 +66,8 @@ const std::array<Game::DrawStep, GameState::Count> Game::drawSteps = {
     &Game::drawConfirmExit,  // ConfirmExit
 };
 
-Game::Game(sf::RenderWindow& window, DrawLayers& layers, PointerDevice& device, PointerModel model)
-    : renderWindow(&window), layers(&layers), device(&device), model(model) {
+Game::Game(DrawLayers& layers, PointerDevice& device, PointerModel model)
+    : layers(&layers), device(&device), model(model) {
     soundBank = std::make_unique<SoundBank>();
     // Music from the loading screen on.
     soundBank->playMusic(0);
@@ -407,7 +406,7 @@ void Game::updateConfirmExit(float dt) {
     ui.confirmExitActive = true;
     if (pressed(*ui.exitYesButton)) {
         ui.confirmExitActive = false;
-        renderWindow->close();  // the frame loop ends after this iteration
+        quitChosen = true;  // the frame loop ends after this iteration
     } else if (pressed(*ui.exitNoButton)) {
         state = GameState::MainMenu;
         ui.confirmExitActive = false;

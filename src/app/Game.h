@@ -10,9 +10,6 @@
 #include <array>
 #include <memory>
 
-namespace sf {
-class RenderWindow;
-}
 class Colony;
 class DrawLayers;
 class EnemyBird;
@@ -34,8 +31,7 @@ public:
     static constexpr int TutorialPageCount = 5;
 
     // Starts the music and queues the loading screen (title picture and logo).
-    Game(sf::RenderWindow& window, DrawLayers& layers, PointerDevice& device,
-         PointerModel model = PointerModel::Tap);
+    Game(DrawLayers& layers, PointerDevice& device, PointerModel model = PointerModel::Tap);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -64,8 +60,11 @@ public:
     sf::Font boldFont;
     std::unique_ptr<PointerInput> pointer;
 
+    // The player answered yes to the exit question: the program closes its
+    // window after this frame.
+    bool playerQuit() const { return quitChosen; }
+
     SoundBank& sounds() { return *soundBank; }
-    sf::RenderWindow& window() { return *renderWindow; }
     DrawLayers& drawLayers() { return *layers; }
     HitBoxRegistry& hitBoxes() { return *hitBoxRegistry; }
     ParticleSystem& particles() { return *particleSystem; }
@@ -132,10 +131,10 @@ private:
     static const std::array<UpdateStep, GameState::Count> updateSteps;
     static const std::array<DrawStep, GameState::Count> drawSteps;
 
-    sf::RenderWindow* renderWindow;
     DrawLayers* layers;
     PointerDevice* device;
     PointerModel model;
+    bool quitChosen = false;
     std::unique_ptr<SoundBank> soundBank;
     std::unique_ptr<HitBoxRegistry> hitBoxRegistry;
     // The registry owns the catch box, so the bird is declared after it and

@@ -2,6 +2,7 @@
 #include "app/GameSession.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 
@@ -13,15 +14,14 @@ void setGameView(sf::RenderTarget& target) {
     target.setView(sf::View({width / 2.f, height / 2.f}, {width, height}));
 }
 
-GameSession::GameSession(sf::RenderWindow& window, PointerDevice& device, PointerModel model, unsigned seed)
-    : GameSession(window, window, device, model, seed) {}
-
-GameSession::GameSession(sf::RenderWindow& window, sf::RenderTarget& target, PointerDevice& device,
-                         PointerModel model, unsigned seed)
-    : gameWindow(&window), drawTarget(&target), drawsIntoWindow(&target == &window), drawLayers(target) {
+GameSession::GameSession(sf::RenderTarget& target, PointerDevice& device, PointerModel model, unsigned seed)
+    : drawTarget(&target),
+      window(dynamic_cast<sf::RenderWindow*>(&target)),
+      picture(dynamic_cast<sf::RenderTexture*>(&target)),
+      drawLayers(target) {
     setGameView(target);
     std::srand(seed);
-    theGame = std::make_unique<Game>(window, drawLayers, device, model);
+    theGame = std::make_unique<Game>(drawLayers, device, model);
     showFrame();
 }
 
@@ -38,5 +38,6 @@ void GameSession::frame(float dt) {
 void GameSession::showFrame() {
     drawTarget->clear(ClearColour);
     drawLayers.flush();
-    if (drawsIntoWindow) gameWindow->display();
+    if (window) window->display();
+    if (picture) picture->display();
 }

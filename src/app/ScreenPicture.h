@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kit/Entity.h"
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 
 // A fixed picture of a screen: its texture and the sprite that shows it.
 struct ScreenPicture {

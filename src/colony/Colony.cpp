@@ -5,7 +5,7 @@
 #include "kit/DrawLayers.h"
 #include "kit/HitBox.h"
 #include "ui/UserInterface.h"
-#include "kit/Layers.h"
+#include "app/Layers.h"
 #include "manifest/AssetNames.h"
 
 #include <cmath>

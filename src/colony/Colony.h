@@ -4,7 +4,7 @@
 #include "audio/SoundBank.h"
 #include "kit/Animation.h"
 #include "kit/Entity.h"
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 
 #include <SFML/System/Vector2.hpp>
 

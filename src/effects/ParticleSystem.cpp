@@ -3,10 +3,11 @@
 
 #include "kit/DrawLayers.h"
 #include "kit/Geometry.h"
-#include "kit/NumberText.h"
-#include "kit/PondGeometry.h"
-#include "kit/Layers.h"
+#include "ui/NumberText.h"
+#include "items/Pond.h"
+#include "app/Layers.h"
 #include "kit/Random.h"
+#include "input/PointerInput.h"
 #include "manifest/AssetNames.h"
 
 #include <algorithm>
@@ -35,6 +36,9 @@ constexpr float kFeatherFallSpeed = 5.f;
 const sf::Vector2f kFeatherScale{0.6f, 0.6f};
 const sf::Color kTintedFeather{140, 182, 123};
 const sf::Color kWhiteFeather{255, 255, 255};
+
+// The score mark's number: the outline colour of every picture.
+const sf::Color kMarkNumberEdge{59, 47, 42};
 
 sf::Uint8 channel(float value) { return static_cast<sf::Uint8>(std::clamp(value, 0.f, 255.f)); }
 
@@ -143,23 +147,37 @@ scoreParticle::scoreParticle(const TextureHandle& picture, const sf::Font& font,
     entity.layer = layers::Top;
 
     text = TextEntity(formatNumber(amount), font, TextSize);
+    text.text.setOutlineThickness(NumberEdge);
+    text.text.setOutlineColor(kMarkNumberEdge);
     text.originMode = OriginMode::Centre;
     text.applyOrigin();
     text.layer = layers::Top;
-    text.text.setPosition(position);
+
+    // Half the mark at full size, the chip or the number, whichever is larger.
+    const sf::FloatRect number = text.text.getLocalBounds();
+    const sf::Vector2f half{std::max(entity.localSize().x, number.width) / 2.f,
+                            std::max(entity.localSize().y, number.height) / 2.f};
+    auto inside = [](float at, float half, float view) {
+        return half * 2.f >= view ? view / 2.f : std::clamp(at, half, view - half);
+    };
+    shownAt = {inside(position.x, half.x, PointerInput::ViewWidth),
+               inside(position.y, half.y, PointerInput::ViewHeight)};
+    entity.sprite.setPosition(shownAt);
+    text.text.setPosition(shownAt);
 }
 
 bool scoreParticle::update(float dt) {
     remaining -= dt;
     const float shown = remaining / lifetime;  // 1 when spawned, 0 when gone
     const sf::Vector2f growth{1.f - shown, 1.f - shown};
-    const sf::Color colour{255, 255, 255, channel(255.f * shown)};
+    const sf::Uint8 opacity = channel(255.f * std::min(1.f, shown / FadeShare));
     entity.sprite.setScale(growth);
-    entity.sprite.setColor(colour);
-    entity.sprite.setPosition(position);
+    entity.sprite.setColor({255, 255, 255, opacity});
+    entity.sprite.setPosition(shownAt);
     text.text.setScale(growth);
-    text.text.setFillColor(colour);
-    text.text.setPosition(position);
+    text.text.setFillColor({255, 255, 255, opacity});
+    text.text.setOutlineColor({kMarkNumberEdge.r, kMarkNumberEdge.g, kMarkNumberEdge.b, opacity});
+    text.text.setPosition(shownAt);
     return remaining < 0.f;
 }
 

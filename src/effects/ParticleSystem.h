@@ -3,7 +3,7 @@
 
 #include "kit/Animation.h"
 #include "kit/Entity.h"
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 
 #include <SFML/Graphics/Font.hpp>
 
@@ -64,11 +64,18 @@ public:
     float alpha = 0.f;  // the alpha it started with
 };
 
-// A plus or minus mark with the number of points, growing while it fades.
+// A plus or minus mark with the number of points, growing from nothing where
+// it was won or lost. It stays opaque, so it reads over whatever lies behind,
+// until it fades out over the last part of its life. A mark won or lost near
+// the view's edge is drawn far enough inside it to show whole at full size.
 class scoreParticle : public particle {
 public:
     static constexpr float Lifetime = 3.f;
     static constexpr unsigned TextSize = 60;
+    // The number's dark edge, so it reads off its chip too.
+    static constexpr float NumberEdge = 3.f;
+    // The share of its life at the end over which the mark fades out.
+    static constexpr float FadeShare = 0.25f;
 
     scoreParticle(const TextureHandle& picture, const sf::Font& font, int amount,
                   sf::Vector2f position);
@@ -76,6 +83,7 @@ public:
     void draw(DrawLayers& layers) override;
 
     TextEntity text;
+    sf::Vector2f shownAt;  // where it is drawn: `position`, moved inside the view
 };
 
 // The only owner of particles: splashes, feather bursts and score marks.

@@ -3,7 +3,7 @@
 
 #include "kit/Animation.h"
 #include "kit/Entity.h"
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 
 #include <SFML/System/Vector2.hpp>
 

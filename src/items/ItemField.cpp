@@ -8,8 +8,8 @@
 #include "kit/DrawLayers.h"
 #include "kit/Geometry.h"
 #include "player/PlayerBird.h"
-#include "kit/Layers.h"
-#include "kit/PondGeometry.h"
+#include "app/Layers.h"
+#include "items/Pond.h"
 #include "kit/Random.h"
 #include "manifest/AssetNames.h"
 

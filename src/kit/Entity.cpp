@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "kit/Entity.h"
 
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 
 #include <SFML/Graphics/Texture.hpp>
 

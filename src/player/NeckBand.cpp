@@ -3,6 +3,7 @@
 
 #include "kit/Geometry.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -32,6 +33,12 @@ constexpr float kOutlineGoneAt = 0.9f;
 // How far the tuck first follows the neck's own direction, as a share of its
 // length, before it bends to its end point.
 constexpr float kTuckStraightShare = 0.4f;
+// The join with the body fades out from JoinLength to this many times it.
+constexpr float kJoinFadeShare = 1.6f;
+// A neck leaving its root this far downwards (the y of its direction) hangs
+// in front of the breast; one leaving level or upwards rises out of the body.
+constexpr float kHangsFrom = 0.1f;
+constexpr float kHangsFully = 0.5f;
 
 constexpr int kPoints = NeckBand::MiddleLinePoints;
 constexpr int kStretches = kPoints - 1;
@@ -92,16 +99,54 @@ struct Point {
     float half;           // half the width, outline included
     float feathers;       // opacity of the feathers and of the outline
     float outline;
+    float join;           // 1 where the band joins the body, 0 away from the root
+    bool tuck;            // past the root, inside the body
 };
 
-sf::Vertex vertexAt(const Point& p, const Line& line, bool outline) {
+// Near the root, what lies inside the body (the tuck, and the base of a neck
+// rising out of the body's top) loses its outline and takes the plain middle
+// of the feathers, the body's own colour. A neck hanging from the root hangs
+// in front of the breast and keeps its outline; `sunk` says how far the neck
+// rises rather than hangs.
+sf::Vertex vertexAt(const Point& p, const Line& line, bool outline, const NeckBand::Body* body, float sunk) {
     const float distance = line.side * (line.halfShare * p.half + line.extra);
-    const float opacity = line.opaque ? (outline ? p.outline : p.feathers) : 0.f;
-    return sf::Vertex(p.centre + p.normal * distance,
-                      sf::Color(255, 255, 255, static_cast<sf::Uint8>(std::lround(255.f * opacity))),
-                      {kPictureMiddleColumn, line.row});
+    const sf::Vector2f where = p.centre + p.normal * distance;
+    const float inside = body && p.join > 0.f ? p.join * (p.tuck ? 1.f : sunk) * body->coverAt(where) : 0.f;
+    float opacity = line.opaque ? (outline ? p.outline : p.feathers) : 0.f;
+    float row = line.row;
+    if (outline) {
+        opacity *= 1.f - inside;
+    } else {
+        row += (kMiddleRow - row) * inside;
+    }
+    return sf::Vertex(where, sf::Color(255, 255, 255, static_cast<sf::Uint8>(std::lround(255.f * opacity))),
+                      {kPictureMiddleColumn, row});
 }
+
+// The neighbourhood a body's cover is taken over, in view units.
+constexpr float kCoverRadius = 1.5f;
+constexpr int kCoverSamples = 8;
 }  // namespace
+
+float NeckBand::Body::coverAt(sf::Vector2f point) const {
+    if (!picture) return 0.f;
+    const sf::Vector2u size = picture->getSize();
+    auto alphaAt = [&](sf::Vector2f p) {
+        const sf::Vector2f pixel = viewToPicture.transformPoint(p);
+        // Written so that a point that is not a number lies outside too.
+        const bool inPicture = pixel.x >= 0.f && pixel.y >= 0.f && pixel.x < static_cast<float>(size.x) &&
+                               pixel.y < static_cast<float>(size.y);
+        if (!inPicture) return 0.f;
+        return picture->getPixel(static_cast<unsigned>(pixel.x), static_cast<unsigned>(pixel.y)).a / 255.f;
+    };
+    float sum = alphaAt(point);
+    for (int k = 0; k < kCoverSamples; ++k) {
+        sf::Vector2f offset{kCoverRadius, 0.f};
+        rotateVector(offset, 360.f * static_cast<float>(k) / kCoverSamples);
+        sum += alphaAt(point + offset);
+    }
+    return sum / (kCoverSamples + 1);
+}
 
 NeckBand::NeckBand() : triangles(sf::Triangles, kLaneCount * kLaneSize) {}
 
@@ -114,7 +159,7 @@ bool NeckBand::hasPicture() const {
     return texture && texture->getSize().x > 0 && texture->getSize().y > 0;
 }
 
-void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint, sf::Vector2f headEnd) {
+void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint, sf::Vector2f headEnd, const Body* body) {
     if (lookNumber > 0 && curve == lastCurve && tuckPoint == lastTuckPoint && headEnd == lastHeadEnd) return;
     lastCurve = curve;
     lastTuckPoint = tuckPoint;
@@ -127,7 +172,11 @@ void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint, sf::Vector2f h
     const sf::Vector2f rootDirection = unit(curve[1] - curve[0], {0.f, -1.f});
     const sf::Vector2f toTuck = tuckPoint - root;
     const float tuckLength = vectorLength(toTuck);
-    const sf::Vector2f bend = root - rootDirection * (tuckLength * kTuckStraightShare);
+    // The tuck first runs on the way the neck leaves the root; a neck leaving
+    // downwards, over the breast, runs straight in instead, so its root end
+    // does not stand up out of the body.
+    const sf::Vector2f bend = rootDirection.y < 0.f ? root - rootDirection * (tuckLength * kTuckStraightShare)
+                                                    : root + toTuck / 2.f;
     for (int k = 0; k < kTuckPoints; ++k) {
         // t runs from the tuck's end (1) to just short of the root
         const float t = static_cast<float>(kTuckPoints - k) / kTuckPoints;
@@ -136,9 +185,13 @@ void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint, sf::Vector2f h
         p.half = RootWidth * (1.f + kTuckFlare * t) / 2.f;
         p.feathers = smoothFade(t, kFeathersFadeFrom, 1.f);
         p.outline = smoothFade(t, kOutlineFadeFrom, kOutlineGoneAt);
+        p.join = 1.f;
+        p.tuck = true;
     }
     const sf::Vector2f headShift = headEnd - curve.back();
+    float fromRoot = 0.f;  // along the curve
     for (int i = 0; i < PointCount; ++i) {
+        if (i > 0) fromRoot += vectorLength(curve[static_cast<std::size_t>(i)] - curve[static_cast<std::size_t>(i - 1)]);
         Point& p = points[static_cast<std::size_t>(kTuckPoints + i)];
         const float towardsHead = std::clamp(
             (static_cast<float>(i) / (PointCount - 1) - HeadBendFrom) / (1.f - HeadBendFrom), 0.f, 1.f);
@@ -146,6 +199,8 @@ void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint, sf::Vector2f h
                    headShift * (towardsHead * towardsHead * (3.f - 2.f * towardsHead));
         p.half = (RootWidth + (HeadWidth - RootWidth) * static_cast<float>(i) / (PointCount - 1)) / 2.f;
         p.feathers = p.outline = 1.f;
+        p.join = smoothFade(fromRoot, JoinLength, JoinLength * kJoinFadeShare);
+        p.tuck = false;
     }
 
     // Which side is lit is chosen once for the whole neck, so the shading
@@ -161,18 +216,19 @@ void NeckBand::follow(const Curve& curve, sf::Vector2f tuckPoint, sf::Vector2f h
         middle[static_cast<std::size_t>(i)] = points[static_cast<std::size_t>(i)].centre;
     }
 
+    const float sunk = smoothFade(rootDirection.y, kHangsFrom, kHangsFully);
     for (int lane = 0; lane < kLaneCount; ++lane) {
         const Lane& l = kLanes[lane];
         for (std::size_t i = 0; i < static_cast<std::size_t>(kStretches); ++i) {
             const Point& a = points[i];
             const Point& b = points[i + 1];
             sf::Vertex* out = &triangles[static_cast<std::size_t>(lane) * kLaneSize + i * kVerticesPerQuad];
-            out[0] = vertexAt(a, l.from, l.outline);
-            out[1] = vertexAt(a, l.to, l.outline);
-            out[2] = vertexAt(b, l.from, l.outline);
+            out[0] = vertexAt(a, l.from, l.outline, body, sunk);
+            out[1] = vertexAt(a, l.to, l.outline, body, sunk);
+            out[2] = vertexAt(b, l.from, l.outline, body, sunk);
             out[3] = out[2];
             out[4] = out[1];
-            out[5] = vertexAt(b, l.to, l.outline);
+            out[5] = vertexAt(b, l.to, l.outline, body, sunk);
         }
     }
     area = triangles.getBounds();

@@ -3,6 +3,7 @@
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Transform.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/System/Vector2.hpp>
 
@@ -10,20 +11,34 @@
 #include <cstdint>
 
 namespace sf {
+class Image;
 class Texture;
-}
+}  // namespace sf
 
 // What the player sees of the neck: one outlined band along the neck's curve,
 // textured across its width from the middle column of the neck picture. Its
 // vertices are laid out once; following the neck rewrites them in place.
 //
 // At the body the band does not stop in a straight cut: it runs on past the
-// neck's root towards a point inside the body, widening a little and fading
-// out there, so the neck's outline flows into the body's. At the head it bends
-// over its last part to an end point inside the skull, so the neck meets the
-// back of the head whichever way the head is turned.
+// neck's root towards a point inside the body and fades out there. Near the
+// root, given the body's shape, its outline ends where it enters the body, so
+// the neck's outline flows into the body's, and inside the body its feathers
+// take the body's plain colour before they fade. At the head it bends over
+// its last part to an end point inside the skull, so the neck meets the back
+// of the head whichever way the head is turned.
 class NeckBand : public sf::Drawable {
 public:
+    // The body the neck grows out of: its picture and where it is drawn.
+    struct Body {
+        const sf::Image* picture = nullptr;
+        sf::Transform viewToPicture;
+        // How far a point of the view lies inside the body: 0 outside, 1 a
+        // little way in (the share of its neighbourhood the body covers).
+        float coverAt(sf::Vector2f point) const;
+    };
+    // The length of neck from the root over which the band joins the body.
+    static constexpr float JoinLength = 16.f;
+
     // Points along the curve, body end first; every segment's place is one of them.
     static constexpr int PointCount = 41;
     using Curve = std::array<sf::Vector2f, PointCount>;
@@ -45,8 +60,9 @@ public:
 
     // Lays the band along the curve, tucking its root end towards tuckPoint
     // (a point inside the body, near the curve's first point) and ending at
-    // headEnd (a point inside the head, near the curve's last point).
-    void follow(const Curve& curve, sf::Vector2f tuckPoint, sf::Vector2f headEnd);
+    // headEnd (a point inside the head, near the curve's last point); joins
+    // it to the body, if given, near the root.
+    void follow(const Curve& curve, sf::Vector2f tuckPoint, sf::Vector2f headEnd, const Body* body = nullptr);
 
     const sf::VertexArray& vertices() const { return triangles; }
     // The band's middle line: the tuck's points from its end, then the curve's

@@ -7,8 +7,8 @@
 #include "kit/DrawLayers.h"
 #include "kit/Geometry.h"
 #include "kit/HitBox.h"
-#include "kit/Layers.h"
-#include "kit/PondGeometry.h"
+#include "app/Layers.h"
+#include "items/Pond.h"
 #include "manifest/AssetNames.h"
 
 #include <algorithm>
@@ -57,6 +57,13 @@ constexpr float kRestSnapDistance = 3.f;  // strictly within this on both axes
 constexpr float kSWaveHeight = 0.125f;
 constexpr float kArchHeight = 1.f / 3.f;
 constexpr float kLevelHeadBlend = 90.f;  // degrees of head tilt at which the arch is gone
+
+// The band folds out beside a head whose skull comes closer to the root than
+// kFoldFrom, fully from kFoldFull; its fold then reaches this far from the
+// head's pivot, clear of the head picture.
+constexpr float kFoldFrom = 130.f;
+constexpr float kFoldFull = 80.f;
+constexpr float kFoldClearsHead = 62.f;
 
 bool isZero(sf::Vector2f v) { return v.x == 0.f && v.y == 0.f; }
 
@@ -119,6 +126,15 @@ PlayerBird::PlayerBird(SoundBank& sounds, HitBoxRegistry& hitBoxes, PointerInput
         segment.archShape = archShapeAt(f);
     }
     neckBand.setPicture(neckTexture.get());
+    // The player sees the neck as the band alone: the segments keep their
+    // places along the neck's curve, drawn see-through, as the crosshair is,
+    // so the band may fold the neck out beside a head near its root.
+    for (NeckSegment& segment : neckSegments) segment.entity.sprite.setColor(kHidden);
+    if (bodyTexture.usable()) {
+        bodyShape = bodyTexture.get()->copyToImage();
+        bodyJoin.picture = &bodyShape;
+        bodyJoin.viewToPicture = body.sprite.getInverseTransform();
+    }
 
     // Sized from the frame, not the loaded picture, so the beak still catches
     // when the head picture is missing.
@@ -258,36 +274,28 @@ void PlayerBird::backToRest() {
     head.sprite.setScale(HeadScale, HeadScale);
 }
 
+float PlayerBird::neckArchWeight() const {
+    // A level head pulled away from the body arches the neck; otherwise it
+    // bends as an S.
+    const bool outward = (pull.x > 0.f && (state == PlayerState::Aiming || state == PlayerState::Striking)) ||
+                         (pull.x < 0.f && state == PlayerState::Returning);
+    if (!outward) return 0.f;
+    const float tilt = headAngle > 180.f ? 360.f - headAngle : headAngle;
+    return 1.f - tilt / kLevelHeadBlend;
+}
+
 void PlayerBird::updatePose(float dt) {
     const sf::Vector2f neck = headPosition - bodyPosition;
     const float neckLength = vectorLength(neck);
     const float neckAngle = std::fmod(vectorAngle(neck), 360.f);
-
-    // A level head pulled away from the body arches the neck; otherwise it
-    // bends as an S.
-    float archWeight = 0.f;
-    const bool outward = (pull.x > 0.f && (state == PlayerState::Aiming || state == PlayerState::Striking)) ||
-                         (pull.x < 0.f && state == PlayerState::Returning);
-    if (outward) {
-        const float tilt = headAngle > 180.f ? 360.f - headAngle : headAngle;
-        archWeight = 1.f - tilt / kLevelHeadBlend;
-    }
+    const float archWeight = neckArchWeight();
     for (NeckSegment& segment : neckSegments) {
         segment.offset = (segment.archShape * archWeight + segment.sShape * (1.f - archWeight)) * neckLength;
         rotateVector(segment.offset, neckAngle);
         segment.entity.sprite.setPosition(bodyPosition + segment.offset);
     }
-    // The band runs along the same curve, through every segment.
-    for (int k = 0; k < NeckBand::PointCount; ++k) {
-        const float f = static_cast<float>(k) / (NeckBand::PointCount - 1);
-        sf::Vector2f offset = (archShapeAt(f) * archWeight + sShapeAt(f) * (1.f - archWeight)) * neckLength;
-        rotateVector(offset, neckAngle);
-        neckCurve[static_cast<std::size_t>(k)] = bodyPosition + offset;
-    }
     head.sprite.setRotation(headAngle);
-    sf::Vector2f headEnd{kNeckHeadEnd.x * head.getScale().x, kNeckHeadEnd.y * head.getScale().y};
-    rotateVector(headEnd, std::fmod(headAngle, 360.f));
-    neckBand.follow(neckCurve, bodyPosition + kNeckTuck, headPosition + headEnd);
+    layNeckBand();
 
     head.sprite.setPosition(headPosition);
     crosshair.sprite.setPosition(targetPosition);
@@ -298,6 +306,50 @@ void PlayerBird::updatePose(float dt) {
     catchBox.position = headPosition + beak;
 
     headAnimation.update(dt);
+}
+
+void PlayerBird::layNeckBand() {
+    const sf::Vector2f neck = headPosition - bodyPosition;
+    const float neckLength = vectorLength(neck);
+    const float neckAngle = std::fmod(vectorAngle(neck), 360.f);
+    const float archWeight = neckArchWeight();
+    // The segments' curve, finer.
+    for (int k = 0; k < NeckBand::PointCount; ++k) {
+        const float f = static_cast<float>(k) / (NeckBand::PointCount - 1);
+        sf::Vector2f offset = (archShapeAt(f) * archWeight + sShapeAt(f) * (1.f - archWeight)) * neckLength;
+        rotateVector(offset, neckAngle);
+        neckCurve[static_cast<std::size_t>(k)] = bodyPosition + offset;
+    }
+    sf::Vector2f headEnd{kNeckHeadEnd.x * head.getScale().x, kNeckHeadEnd.y * head.getScale().y};
+    rotateVector(headEnd, std::fmod(headAngle, 360.f));
+    foldBandBesideTheHead(headPosition + headEnd);
+    neckBand.follow(bandCurve, bodyPosition + kNeckTuck, headPosition + headEnd, bodyJoin.picture ? &bodyJoin : nullptr);
+}
+
+void PlayerBird::foldBandBesideTheHead(sf::Vector2f headEnd) {
+    bandCurve = neckCurve;
+    // A head near the root hides a short neck under it: the band then folds
+    // out beside the head, on the side away from the beak, far enough to show
+    // past the head, as a long neck folds when the head comes close.
+    const sf::Vector2f root = neckCurve.front();
+    const sf::Vector2f chord = headEnd - root;
+    const float chordLength = vectorLength(chord);
+    const float shortness = std::clamp((kFoldFrom - chordLength) / (kFoldFrom - kFoldFull), 0.f, 1.f);
+    if (shortness <= 0.f) return;
+    sf::Vector2f side = chordLength > 1e-3f ? sf::Vector2f{-chord.y, chord.x} / chordLength : sf::Vector2f{1.f, 0.f};
+    sf::Vector2f beak{-head.getScale().x, 0.f};  // the head picture's beak points left
+    rotateVector(beak, std::fmod(headAngle, 360.f));
+    if (side.x * beak.x + side.y * beak.y > 0.f) side = -side;
+    // How far out the middle of the fold must go to clear the head.
+    const sf::Vector2f fromHead = root + chord / 2.f - headPosition;
+    const float along = fromHead.x * side.x + fromHead.y * side.y;
+    const float reach = kFoldClearsHead * kFoldClearsHead - (fromHead.x * fromHead.x + fromHead.y * fromHead.y);
+    const float out = std::max(0.f, -along + std::sqrt(std::max(0.f, along * along + reach)));
+    const float depth = out * shortness * shortness * (3.f - 2.f * shortness);
+    for (int k = 0; k < NeckBand::PointCount; ++k) {
+        const float f = static_cast<float>(k) / (NeckBand::PointCount - 1);
+        bandCurve[static_cast<std::size_t>(k)] += side * (depth * std::sin(kPi * f));
+    }
 }
 
 void PlayerBird::showHeadFrame(int frame, float framesPerSecond) {
@@ -327,4 +379,6 @@ void PlayerBird::reset() {
     splashed = false;
     showHeadFrame(RestFrame, kRestFramesPerSecond);
     catchBox.active = false;
+    // Shown at once, before the first update lays it again.
+    layNeckBand();
 }

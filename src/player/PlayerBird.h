@@ -3,9 +3,10 @@
 
 #include "kit/Animation.h"
 #include "kit/Entity.h"
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 #include "player/NeckBand.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <array>
@@ -89,7 +90,8 @@ public:
     SpriteEntity arrow;
     std::array<NeckSegment, NeckSegmentCount> neckSegments;
     NeckBand neckBand;
-    NeckBand::Curve neckCurve;  // body end first
+    NeckBand::Curve neckCurve;  // body end first: the segments' curve
+    NeckBand::Curve bandCurve;  // the band's: the same, or folded out beside a head near the root
     Animation headAnimation;
 
 private:
@@ -98,6 +100,11 @@ private:
     void updateStriking();
     void updateReturning(float dt);
     void updatePose(float dt);
+    float neckArchWeight() const;
+    // The neck the player sees: the band along the neck's curve, folded out
+    // beside a head near the root.
+    void layNeckBand();
+    void foldBandBesideTheHead(sf::Vector2f headEnd);
     void showHeadFrame(int frame, float framesPerSecond);
     void backToRest();
     float pullLimit() const;
@@ -105,4 +112,7 @@ private:
     SoundBank& sounds;
     PointerInput& input;
     ParticleSystem& particles;
+    // The body's pixels, so the neck's band can join it at the root.
+    sf::Image bodyShape;
+    NeckBand::Body bodyJoin;
 };

@@ -2,7 +2,7 @@
 #include "scenery/Scenery.h"
 
 #include "kit/DrawLayers.h"
-#include "kit/Layers.h"
+#include "app/Layers.h"
 #include "manifest/AssetNames.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kit/Entity.h"
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 
 #include "input/PointerInput.h"
 #include "audio/SoundBank.h"
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 
 namespace {
 // Cells are switched by the animation; the rate only needs to be non-zero,

@@ -5,9 +5,10 @@
 #include "app/GameState.h"
 #include "audio/SoundBank.h"
 #include "effects/ParticleSystem.h"
+#include "input/PointerInput.h"
 #include "kit/DrawLayers.h"
-#include "kit/NumberText.h"
-#include "kit/Layers.h"
+#include "ui/NumberText.h"
+#include "app/Layers.h"
 #include "manifest/AssetNames.h"
 
 #include <algorithm>
@@ -171,9 +172,14 @@ void UserInterface::buildPictures() {
                  layers::YearSign);
     placeCentred(gameOverBoardTexture, gameOverBoard, assets::GameOverScoreBoard, kBoardPosition,
                  layers::GameOverBoard);
-    placeCentred(tapPromptTexture, tapPrompt, assets::TapToProceed,
-                 kTapPromptPosition, layers::Top);
+    placeCentred(tapPromptTexture, tapPrompt, promptPicture(pointer.pointerModel()), kTapPromptPosition,
+                 layers::Top);
     tapPrompt.sprite.setScale(kTapPromptScale, kTapPromptScale);
+}
+
+const char* UserInterface::promptPicture(PointerModel model) {
+    // A touch screen is tapped; a mouse is clicked.
+    return model == PointerModel::Tap ? assets::TapToProceed : assets::ClickToProceed;
 }
 
 std::array<const Button*, UserInterface::ButtonCount> UserInterface::allButtons() const {

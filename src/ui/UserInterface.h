@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kit/Entity.h"
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 #include "ui/Button.h"
 
 #include <array>
@@ -12,6 +12,7 @@ class DrawLayers;
 class Game;
 class ParticleSystem;
 class PointerInput;
+enum class PointerModel;
 class SoundBank;
 
 // Buttons, screen flags, the year sign, the tap prompt and the HUD: score,
@@ -65,6 +66,10 @@ public:
     float completedYears() const;
 
     const TextureHandle& picture(Picture which) const { return buttonPictures[which]; }
+
+    // The prompt of the title and game-over screens, as the pointer is used:
+    // "Tap to continue" on a touch screen, "Click to continue" with a mouse.
+    static const char* promptPicture(PointerModel model);
 
     static constexpr std::size_t ButtonCount = 22;
     // Every button, in the order they are built.

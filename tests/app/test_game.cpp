@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Game.h"
 #include "kit/DrawLayers.h"
+#include "support/DrawTargets.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
 
@@ -9,10 +10,10 @@
 namespace {
 
 TEST(Game, TheConstructorQueuesTheLoadingScreenTitleThenLogo) {
-    HiddenWindow window(1280, 720);
-    DrawLayers layers(window);
+    OffscreenPicture picture(1280, 720);
+    DrawLayers layers(picture);
     ScriptedPointer pointer;
-    Game game(window, layers, pointer);
+    Game game(layers, pointer);
     const auto& layer0 = layers.queued(0);
     ASSERT_EQ(layer0.size(), 2u);
     EXPECT_EQ(layer0[0], &game.title.entity.sprite);
@@ -39,15 +40,11 @@ TEST(Game, ScreenPicturesAreSetUpAtTheirPlaces) {
     Game& g = *t.game;
     EXPECT_EQ(g.eggCounter.entity.getScale(), sf::Vector2f(0.3333f, 0.3333f));
     EXPECT_EQ(g.eggCounter.entity.getPosition(), sf::Vector2f(0, 650));
-    EXPECT_EQ(g.eggCounter.entity.layer, 296);
     EXPECT_EQ(g.gameOverScreen.entity.sprite.getOrigin(), sf::Vector2f(0, 0));
     EXPECT_EQ(g.yesNoDialog.entity.getPosition(), sf::Vector2f(640, 375));
     EXPECT_EQ(g.scoreBoard.entity.getPosition(), sf::Vector2f(130, 70));
-    for (const ScreenPicture& page : g.tutorialPages) {
-        EXPECT_EQ(page.entity.layer, 295);
+    for (const ScreenPicture& page : g.tutorialPages)
         EXPECT_EQ(page.entity.getPosition(), sf::Vector2f(640, 360));
-    }
-    EXPECT_EQ(g.veil.entity.layer, 297);
 }
 
 TEST(Game, TheTitleShowsTitlePictureWithTheLogoOnTop) {

@@ -79,7 +79,7 @@ TEST_F(Flow, TitleMenusTutorialAndCreditsFollowTheirButtons) {
     EXPECT_FALSE(ui.creditsActive);
 }
 
-TEST_F(Flow, QuitAsksFirstAndYesClosesTheWindow) {
+TEST_F(Flow, QuitAsksFirstAndYesQuits) {
     toMainMenu();
     tap(t, *ui.quitButton);
     EXPECT_EQ(g.state, GameState::ConfirmExit);
@@ -89,10 +89,10 @@ TEST_F(Flow, QuitAsksFirstAndYesClosesTheWindow) {
     EXPECT_EQ(g.state, GameState::MainMenu);
     EXPECT_FALSE(ui.confirmExitActive);
 
+    EXPECT_FALSE(g.playerQuit());
     tap(t, *ui.quitButton);
-    ASSERT_TRUE(t.window.isOpen());
     tap(t, *ui.exitYesButton);
-    EXPECT_FALSE(t.window.isOpen());
+    EXPECT_TRUE(g.playerQuit());
     EXPECT_EQ(g.state, GameState::ConfirmExit);
 }
 

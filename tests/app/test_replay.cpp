@@ -59,11 +59,10 @@ const Input kScript[] = {
 constexpr std::uint64_t kRecordedHash = 0x4e6b45e22d237e27ull;
 
 struct Replay {
-    std::unique_ptr<sf::RenderWindow> window = reliability::makeSmallWindow();
     std::vector<std::uint64_t> hashes;  // one per update
 
     explicit Replay(unsigned seed) {
-        reliability::Rig rig(*window, seed);
+        TestGame rig(reliability::programRun(seed));
         for (const Input& in : kScript) {
             for (int i = 0; i < in.updates; ++i) {
                 rig.pointer.moveTo(in.x, in.y);
@@ -71,7 +70,7 @@ struct Replay {
                 rig.game->update(in.dt);
                 hashes.push_back(probe::stateHash(*rig.game));
                 rig.game->draw();
-                rig.session.showFrame();
+                rig.show();
             }
         }
         sf::Listener::setGlobalVolume(100.f);

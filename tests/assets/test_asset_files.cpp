@@ -37,9 +37,11 @@ const int kPeakLimit = static_cast<int>(32767 * std::pow(10.0, -1.0 / 20.0));
 constexpr int kAudibleLevel = 328;
 constexpr std::size_t kStartWindow = kSampleRate * 5 / 1000;
 
+// What the programs load: the touch-screen one and the mouse ones.
 std::vector<AssetRequest> requestsOfTheGame() {
     AssetLog::clear();
-    { TestGame game; }
+    { TestGame game(PointerModel::Tap); }
+    { TestGame game(PointerModel::Mouse); }
     std::vector<AssetRequest> requests = AssetLog::requests();
     requests.push_back({AssetKind::Picture, assetPath(WindowIconName)});
     return requests;
@@ -241,6 +243,68 @@ TEST(AssetFiles, TheGainBadgeCarriesAPlusAndTheLossBadgeNone) {
     };
     EXPECT_GT(whiteInLeftEnd(assets::PlusPoint), 150) << "the gain badge shows a plus";
     EXPECT_LT(whiteInLeftEnd(assets::MinusPoint), 20) << "the loss badge shows no sign of its own";
+}
+
+int lightnessOf(sf::Color c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
+
+// The share of a picture's rim (its opaque pixels next to see-through ones)
+// that is dark: an outlined picture reads over any background.
+double darkRimShare(const sf::Image& image) {
+    const sf::Vector2u size = image.getSize();
+    int rim = 0, dark = 0;
+    for (unsigned y = 1; y + 1 < size.y; ++y)
+        for (unsigned x = 1; x + 1 < size.x; ++x) {
+            const sf::Color c = image.getPixel(x, y);
+            if (c.a < 200) continue;
+            const bool edge = image.getPixel(x - 1, y).a < 64 || image.getPixel(x + 1, y).a < 64 ||
+                              image.getPixel(x, y - 1).a < 64 || image.getPixel(x, y + 1).a < 64;
+            if (!edge) continue;
+            ++rim;
+            dark += lightnessOf(c) < 90;
+        }
+    return rim ? static_cast<double>(dark) / rim : 0.0;
+}
+
+// A burst of the thief's feathers hangs over the sky, the trees and the pond,
+// tinted sage green like the thief or white: each feather carries a dark
+// edge and a dark quill, which no leaf of a tree's crown has.
+TEST(AssetFiles, TheFeatherHasADarkEdgeAndQuill) {
+    sf::Image image;
+    ASSERT_TRUE(image.loadFromFile(assetPath("featherEffect.png")));
+    EXPECT_GT(darkRimShare(image), 0.6);
+    // The quill runs through the middle of the vane: a dark line between
+    // light pixels above and below it somewhere in most columns of the vane.
+    const sf::Vector2u size = image.getSize();
+    int columns = 0, quilled = 0;
+    for (unsigned x = size.x / 3; x < size.x * 3 / 4; ++x) {
+        bool light = false, darkAfterLight = false, lightAfterDark = false;
+        for (unsigned y = 0; y < size.y; ++y) {
+            const sf::Color c = image.getPixel(x, y);
+            if (c.a < 250) continue;
+            const bool isLight = lightnessOf(c) > 130;
+            if (isLight && darkAfterLight) lightAfterDark = true;
+            if (!isLight && light) darkAfterLight = true;
+            light = light || isLight;
+        }
+        ++columns;
+        quilled += lightAfterDark;
+    }
+    EXPECT_GT(quilled, columns / 2) << quilled << " of " << columns << " columns";
+}
+
+// A score mark's chip is opaque all through, so nothing behind it shows
+// through the number, and edged dark all round.
+TEST(AssetFiles, TheScoreChipsAreOpaqueWithADarkEdge) {
+    for (const char* name : {assets::PlusPoint, assets::MinusPoint}) {
+        sf::Image image;
+        ASSERT_TRUE(image.loadFromFile(assetPath(name))) << name;
+        const sf::Vector2u size = image.getSize();
+        int seeThrough = 0;
+        for (unsigned y = size.y / 4; y < size.y * 3 / 4; ++y)
+            for (unsigned x = size.x / 8; x < size.x * 7 / 8; ++x) seeThrough += image.getPixel(x, y).a < 255;
+        EXPECT_EQ(seeThrough, 0) << name << ": the middle of the chip is opaque";
+        EXPECT_GT(darkRimShare(image), 0.9) << name;
+    }
 }
 
 // A soft highlight counts: a quarter opaque is plainly visible.

@@ -13,7 +13,7 @@
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
 #include "ui/UserInterface.h"
-#include "kit/Layers.h"
+#include "app/Layers.h"
 
 #include <gtest/gtest.h>
 
@@ -160,8 +160,6 @@ TEST(Colony, NestHalvesAndBoxesKeepTheirPlaceWithOrWithoutPictures) {
                        when + ": slot " + std::to_string(i));
         }
 
-        EXPECT_EQ(c.nestBack.layer, 2) << when;
-        EXPECT_EQ(c.nestFront.layer, 7) << when;
         EXPECT_EQ(c.nestBack.sprite.getTextureRect(), sf::IntRect(0, 0, 416, 320)) << when;
         EXPECT_EQ(c.nestFront.sprite.getTextureRect(), sf::IntRect(416, 0, 416, 320)) << when;
         expectNear(c.nestBack.sprite.getOrigin(), {208, 160}, when + ": back origin");

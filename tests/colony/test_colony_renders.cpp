@@ -30,7 +30,7 @@ namespace {
 
 
 struct ColonyStudio : PlayFieldStudio {
-    ColonyStudio() : PlayFieldStudio("colony") {
+    ColonyStudio() {
     }
     Colony& colony() { return game->colony(); }
 

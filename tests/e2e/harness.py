@@ -13,7 +13,7 @@ from pathlib import Path
 import pytest
 from PIL import Image, ImageChops, ImageStat
 
-from view_points import EXIT_YES, PLAY, QUIT
+from view_points import EXIT_YES, PLAY, PROMPT, QUIT
 
 PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
 # The one line a program prints when it finds no audio device.
@@ -77,6 +77,10 @@ class Screen:
         self.xdotool("keydown", key)
         time.sleep(seconds)
         self.xdotool("keyup", key)
+
+    def tap_key(self, key):
+        """A press far shorter than a frame: down and up again in one call."""
+        self.xdotool("keydown", "--delay", 0, key, "keyup", "--delay", 0, key)
 
     def hold_key_in_another_program(self, key, seconds=0.5):
         """Holds the key while another program's window has the focus; a polled
@@ -290,6 +294,13 @@ def picture(assets, name, cell=None):
     return _pictures[key]
 
 
+def prompt_picture(assets, program):
+    """The prompt of the title and game-over screens: the touch-screen
+    program's says tap, the mouse programs' say click. program: its name or path."""
+    tapped = Path(str(program)).stem == "pelikorn"
+    return picture(assets, "Buttons/taptoProceedButton.png" if tapped else "Buttons/clicktoProceedButton.png")
+
+
 MATCH_LIMIT = MATCH_LIMIT_DEFAULT = 12.0  # mean difference of a picture that is really shown
 _expected = {}
 
@@ -356,6 +367,17 @@ def picture_difference(shot, image, centre, scale=1.0, exclude=()):
 def shows(image, centre, scale=1.0, exclude=(), limit=MATCH_LIMIT_DEFAULT):
     """A test of a screenshot: does it show `image` at `centre`?"""
     return lambda shot: picture_difference(shot, image, centre, scale, exclude) < limit
+
+
+# The title screen's tap prompt and the scale it is drawn at. The loading
+# screen shows the title picture and the logo too; the prompt comes with the
+# title screen, once the game has loaded.
+PROMPT_SCALE = 0.8  # the title's prompt is drawn at this scale
+
+
+def shows_title(assets, program):
+    """A test of a screenshot: is the title screen up, with the program's prompt shown?"""
+    return shows(prompt_picture(assets, program), PROMPT, PROMPT_SCALE)
 
 
 def cell_box(image, centre, scale=1.0):
@@ -542,6 +564,11 @@ class Walk:
             if condition(image) or time.monotonic() > deadline:
                 return image
             time.sleep(interval)
+
+    def wait_for_title(self, assets, timeout=20.0):
+        """Screenshots until the game has loaded and shows its title screen;
+        returns the last shot."""
+        return self.wait_for("title", shows_title(assets, self.program.name), timeout)
 
 
 def read_wav(path):

@@ -6,19 +6,10 @@ it: the window is unmapped, loses focus and is mapped and focused again."""
 import subprocess
 import time
 
-from harness import check, finger_tap, mean_difference, require
-from view_points import MENU, PLAY
+from harness import BUILD, Walk, check, expect_picture, picture, require, shows
+from view_points import CENTRE, MENU, PLAY
 
-
-def tap_until_changed(screen, x, y, box, name):
-    """Taps until the region changes: the program may still be loading."""
-    for attempt in range(10):
-        before = screen.screenshot(f"{name}-before").crop(box)
-        finger_tap(screen, x, y)
-        if mean_difference(before, screen.screenshot(f"{name}-after").crop(box)) > 5:
-            return True
-        time.sleep(1)
-    return False
+assets = BUILD / "Assets"
 
 
 def map_state(screen, wid):
@@ -30,13 +21,13 @@ def map_state(screen, wid):
 def test_an_iconified_game_plays_on_once_restored(start_screen, start_program):
     screen = start_screen(1280, 720)
     game = start_program(screen, "pelikorn")
-    time.sleep(4)
+    walk = Walk(screen, game, "iconify", parks_cursor=True)
     wid = screen.xdotool("search", "--sync", "--name", "^Orvane$").split()[0]
-    buttons = (480, 460, 800, 700)
-    require(tap_until_changed(screen, 900, 300, buttons, "title"), "a tap on the title opens the menu")
-    require(tap_until_changed(screen, *PLAY, buttons, "menu"), "a tap on play starts play")
-    time.sleep(1)
-    require(game.running(), "the program is playing")
+    in_play = shows(picture(assets, "Buttons/menubutton.png", 0), MENU)
+    pause_menu = picture(assets, "GameMenu/pausemenu.png")
+    walk.wait_for_title(assets)
+    walk.tap_until(900, 300, "main-menu", shows(picture(assets, "MainMenu/playButton.png", 0), PLAY))
+    require(in_play(walk.tap_until(*PLAY, "play", in_play)), "a tap on play starts play")
 
     for round_ in range(2):
         screen.xdotool("windowunmap", "--sync", wid)
@@ -49,17 +40,10 @@ def test_an_iconified_game_plays_on_once_restored(start_screen, start_program):
         check(map_state(screen, wid) == "IsViewable", f"round {round_}: the window is restored")
         require(game.running(), f"round {round_}: restored, the program keeps running")
 
-    # Where the pause menu opens; play alone moves little there.
-    box = (440, 250, 840, 470)
-    first = screen.screenshot("play-1").crop(box)
-    time.sleep(0.5)
-    second = screen.screenshot("play-2").crop(box)
-    finger_tap(screen, *MENU)
-    paused = screen.screenshot("paused").crop(box)
-    motion = mean_difference(first, second)
-    change = mean_difference(second, paused)
-    check(change > motion + 5, f"after restoring, a tap on the menu button opens the pause menu "
-          f"(difference {change:.1f}, play alone {motion:.1f})")
+    before = walk.shot("restored")
+    shot = walk.tap_until(*MENU, "paused", shows(pause_menu, CENTRE))
+    expect_picture(shot, pause_menu, CENTRE, "after restoring, a tap on the menu button opens the pause menu",
+                   controls=[("in play before the tap", before)])
     screen.hold_key("Escape")
     code = game.wait_exit(timeout=5)
     check(code == 0, f"Escape closes with exit code 0 (got {code})")

@@ -6,7 +6,7 @@ import time
 
 from harness import (BUILD, MATCH_LIMIT, Walk, check, expect_picture, picture, picture_difference,
                      view_to_pixels)
-from view_points import EXIT_YES, MENU, MENU_YES, PLAY, PROMPT, QUIT, QUIT_TO_MENU
+from view_points import EXIT_YES, MENU, MENU_YES, PLAY, QUIT, QUIT_TO_MENU
 
 assets = BUILD / "Assets"
 
@@ -56,8 +56,7 @@ def test_the_window_maps_pixels_to_the_view_by_its_current_size(start_screen, st
     game = start_program(screen, "pelikorn-640x360")
     walk = Walk(screen, game, "resized-window")
     check(walk.size == (640, 360), f"the window is 640x360 (got {walk.size})")
-    prompt = picture(assets, "Buttons/taptoProceedButton.png")
-    shot = walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
+    shot = walk.wait_for_title(assets)
     shot = walk.tap_until(640, 300, "main-menu-small", in_main_menu)
     expect_picture(shot, play_cell, PLAY, "640x360: the main menu's play button is shown at half size",
                    controls=[("menu button of play", menu_cell)], limit=limit_for(shot))

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The main program fills the whole screen with the title picture, scaled;
-Escape typed into another program's window leaves it running, and a held
-Escape in its own closes it within a second with exit code 0."""
+Escape typed into another program's window leaves it running, and an Escape
+press in its own, far shorter than a frame, closes it within a second with
+exit code 0."""
 import time
 
 import pytest
@@ -23,8 +24,8 @@ def test_the_title_fills_the_screen_and_only_its_own_escape_closes(start_screen,
     screen.hold_key_in_another_program("Escape")
     require(game.running(), f"{width}x{height}: Escape held in another program's window leaves it running")
     screen.xdotool("windowfocus", "--sync", ours)
-    screen.hold_key("Escape")
+    screen.tap_key("Escape")
     started = time.monotonic()
     code = game.wait_exit(timeout=5)
-    check(code == 0, f"{width}x{height}: Escape closes with exit code 0 (got {code})")
+    check(code == 0, f"{width}x{height}: a short Escape press closes with exit code 0 (got {code})")
     check(time.monotonic() - started < 1.0, f"{width}x{height}: closed within a second")

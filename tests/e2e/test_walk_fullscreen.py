@@ -6,8 +6,8 @@ dialog, which ends the program with exit code 0. Each step is checked against
 the picture the screen should show, with a control that must not match."""
 import time
 
-from harness import (BUILD, MATCH_LIMIT, Walk, cell_box, check, expect_picture, picture,
-                     picture_difference, region_difference, shows)
+from harness import (BUILD, MATCH_LIMIT, PROMPT_SCALE, Walk, cell_box, check, expect_picture, picture,
+                     picture_difference, prompt_picture, region_difference, shows)
 from view_points import (BACK, CENTRE, CREDITS, DONE, EXIT_NO, EXIT_YES, INSTRUCTIONS, MENU,
                          MENU_NO, MENU_YES, MUSIC_DOWN, MUSIC_NUMBER, MUSIC_UP, MUTE, NEXT_PAGE,
                          OPTIONS, PLAY, PREVIOUS_PAGE, PROMPT, QUIT, QUIT_TO_MENU,
@@ -102,11 +102,10 @@ def test_a_walk_with_taps_through_every_screen_around_play(start_screen, start_p
     walk = Walk(screen, game, "walk-fullscreen", parks_cursor=True)
     check(walk.size == (1920, 1080), f"the window fills the screen (got {walk.size})")
 
-    # The loading screen shows the title and logo too; the prompt comes with the title screen.
-    prompt = picture(assets, "Buttons/taptoProceedButton.png")
-    shot = walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
-    expect_picture(shot, prompt, PROMPT, "title: the tap prompt is shown", scale=0.8,
-                   controls=[("quit button", picture(assets, "MainMenu/quitButton.png", 0))])
+    shot = walk.wait_for_title(assets)
+    expect_picture(shot, prompt_picture(assets, "pelikorn"), PROMPT, "title: the tap prompt is shown", scale=PROMPT_SCALE,
+                   controls=[("quit button", picture(assets, "MainMenu/quitButton.png", 0)),
+                             ("the mouse programs' prompt", prompt_picture(assets, "pelikorn-640x360"))])
     expect_picture(shot, picture(assets, "nameLogo.png"), (640, 580), "title: the logo is shown",
                    controls=[("instructions button", picture(assets, "MainMenu/instructionsButton.png", 0))])
 

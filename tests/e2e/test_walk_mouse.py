@@ -6,8 +6,8 @@ until it is pressed again. The walk ends through the exit dialog."""
 import shutil
 import time
 
-from harness import (BUILD, MATCH_LIMIT, Walk, block_rms, check, expect_picture, picture,
-                     picture_difference, read_wav, region_difference, require, shows)
+from harness import (BUILD, PROMPT_SCALE, Walk, block_rms, check, expect_picture, picture, prompt_picture,
+                     read_wav, region_difference, require, shows)
 from view_points import (CENTRE, DONE, EXIT_YES, INSTRUCTIONS, MENU, MENU_YES, MUSIC_DOWN,
                          MUSIC_NUMBER, MUTE, OPTIONS, PLAY, PROMPT, QUIT, QUIT_TO_MENU)
 
@@ -49,10 +49,10 @@ def test_a_walk_with_the_mouse_and_its_sounds(start_screen, start_program):
     game = start_program(screen, "pelikorn-1280x720", capture_audio=mix)
     walk = Walk(screen, game, "walk-mouse")
     check(walk.size == (1280, 720), f"the window is 1280x720 (got {walk.size})")
-    prompt = picture(assets, "Buttons/taptoProceedButton.png")
-    shot = walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
-    expect_picture(shot, prompt, PROMPT, "title: the tap prompt is shown", scale=0.8,
-                   controls=[("quit button", picture(assets, "MainMenu/quitButton.png", 0))])
+    shot = walk.wait_for_title(assets)
+    expect_picture(shot, prompt_picture(assets, "pelikorn-1280x720"), PROMPT, "title: the click prompt is shown",
+                   scale=PROMPT_SCALE, controls=[("quit button", picture(assets, "MainMenu/quitButton.png", 0)),
+                                                 ("the touch screen's prompt", prompt_picture(assets, "pelikorn"))])
 
     shot = walk.tap_until(640, 300, "main-menu", looks("MainMenu/playButton.png", PLAY, NORMAL))
     # The mouse rests on the play button: lit; the others stay normal.

@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: MIT
-"""The 1280x720 variant opens a 1280x720 window, ignores Escape, and takes a
-click far shorter than a frame; the 640x360 variant opens a 640x360 window."""
+"""The 1280x720 variant opens a 1280x720 window, ignores Escape, held or
+pressed far shorter than a frame, and takes a click far shorter than a frame;
+the 640x360 variant opens a 640x360 window."""
 import time
 
-from harness import (BUILD, MATCH_LIMIT, Walk, check, expect_picture, picture, picture_difference,
-                     require, shows)
-from view_points import PLAY, PROMPT
+from harness import BUILD, Walk, check, expect_picture, picture, require, shows
+from view_points import PLAY
 
 assets = BUILD / "Assets"
 
@@ -18,14 +18,14 @@ def test_the_1280x720_variant_ignores_escape_and_takes_a_quick_click(start_scree
     _, _, width, height = game.window_geometry()
     check((width, height) == (1280, 720), f"window is 1280x720 (got {width}x{height})")
     screen.hold_key("Escape", 0.5)
+    screen.tap_key("Escape")
     time.sleep(1)
-    require(game.running(), "Escape does not close the variant")
+    require(game.running(), "Escape, held or short, does not close the variant")
 
     # Press and release in one go, well inside a frame: the title still
     # goes on to the main menu.
     walk = Walk(screen, game, "quick-click")
-    prompt = picture(assets, "Buttons/taptoProceedButton.png")
-    title = walk.wait_for("title", lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT)
+    title = walk.wait_for_title(assets)
     time.sleep(0.5)
     screen.xdotool("mousemove", *walk.screen_point(640, 300), "click", 1)
     play = picture(assets, "MainMenu/playButton.png", 0)

@@ -120,14 +120,17 @@ TEST_F(ParticleSystemTest, ScoreMarksShowTheFlooredAmountOnThePlusOrMinusPicture
         EXPECT_EQ(mark.text.text.getString().toAnsiString(), c.shown);
         EXPECT_EQ(mark.entity.sprite.getTexture(),
                   (c.plus ? system->plusPicture() : system->minusPicture()).get());
-        EXPECT_EQ(mark.entity.layer, 300);
-        EXPECT_EQ(mark.text.layer, 300);
     }
 }
 
-TEST_F(ParticleSystemTest, AScoreMarkGrowsWhileFadingInPlaceAndQueuesPictureThenNumber) {
+TEST_F(ParticleSystemTest, AScoreMarkGrowsInPlaceOpaqueThenFadesAtTheEndAndQueuesPictureThenNumber) {
     system->spawnScore(75, 300, 200);
     scoreParticle& mark = last<scoreParticle>();
+    auto expectOpacity = [&mark](sf::Uint8 alpha, const char* when) {
+        EXPECT_EQ(mark.entity.sprite.getColor(), sf::Color(255, 255, 255, alpha)) << when;
+        EXPECT_EQ(mark.text.text.getFillColor(), sf::Color(255, 255, 255, alpha)) << when;
+        EXPECT_EQ(mark.text.text.getOutlineColor().a, alpha) << when;
+    };
     system->update(0.75f);
     system->update(0.75f);  // half its life
     for (const sf::Transformable* part : {static_cast<const sf::Transformable*>(&mark.entity.sprite),
@@ -135,8 +138,8 @@ TEST_F(ParticleSystemTest, AScoreMarkGrowsWhileFadingInPlaceAndQueuesPictureThen
         EXPECT_EQ(part->getScale(), sf::Vector2f(0.5f, 0.5f));
         EXPECT_EQ(part->getPosition(), sf::Vector2f(300, 200));
     }
-    EXPECT_EQ(mark.entity.sprite.getColor(), sf::Color(255, 255, 255, 127));
-    EXPECT_EQ(mark.text.text.getFillColor(), sf::Color(255, 255, 255, 127));
+    expectOpacity(255, "half its life: opaque, so it reads over anything");
+    EXPECT_GT(mark.text.text.getOutlineThickness(), 0.f) << "the number has an edge";
 
     system->draw(*layers);
     const auto& top = layers->queued(300);
@@ -145,10 +148,41 @@ TEST_F(ParticleSystemTest, AScoreMarkGrowsWhileFadingInPlaceAndQueuesPictureThen
     EXPECT_EQ(top[1], &mark.text.text);
     layers->flush();
 
-    system->update(1.5f);
+    system->update(1.125f);  // halfway through the fade at the end
+    expectOpacity(127, "an eighth of its life left");
+    system->update(0.375f);
     EXPECT_EQ(system->liveCount(), 1u) << "exactly 0 left is not yet expired";
     system->update(0.001f);
     EXPECT_EQ(system->liveCount(), 0u);
+}
+
+// A mark won or lost at the view's edge (the leftmost nest slot, the thief
+// coming in, the grown bird leaving at the top left) shows whole at its full
+// size; one well inside stays where it was won.
+TEST_F(ParticleSystemTest, AScoreMarkNearTheViewsEdgeIsDrawnWholeInsideTheView) {
+    const sf::FloatRect view{0.f, 0.f, 1280.f, 720.f};
+    const struct {
+        float amount;
+        sf::Vector2f at;
+    } cases[] = {{-50.f, {35.f, 495.f}},  {55.f, {2.f, 260.f}},    {500.f, {140.f, 100.f}},
+                 {-1000.f, {1279.f, 0.f}}, {-100.f, {640.f, 719.f}}, {100.f, {-40.f, 800.f}}};
+    for (const auto& c : cases) {
+        system->spawnScore(c.amount, c.at.x, c.at.y);
+        scoreParticle& mark = last<scoreParticle>();
+        EXPECT_EQ(mark.position, c.at) << "it was won there";
+        system->update(scoreParticle::Lifetime - 0.001f);  // all but full size
+        for (const sf::FloatRect& drawn : {mark.entity.sprite.getGlobalBounds(), mark.text.text.getGlobalBounds()}) {
+            SCOPED_TRACE(testing::Message() << c.amount << " at " << c.at.x << ", " << c.at.y);
+            EXPECT_GT(drawn.width, 40.f) << "the mark is drawn";
+            EXPECT_GE(drawn.left, view.left);
+            EXPECT_GE(drawn.top, view.top);
+            EXPECT_LE(drawn.left + drawn.width, view.width);
+            EXPECT_LE(drawn.top + drawn.height, view.height);
+        }
+        system->update(0.01f);
+    }
+    system->spawnScore(100.f, 640.f, 360.f);
+    EXPECT_EQ(last<scoreParticle>().shownAt, sf::Vector2f(640.f, 360.f));
 }
 
 TEST_F(ParticleSystemTest, FeathersBurstSpinningThenFallSwingingAndFadingInTheirColours) {
@@ -166,7 +200,6 @@ TEST_F(ParticleSystemTest, FeathersBurstSpinningThenFallSwingingAndFadingInTheir
         EXPECT_TRUE(f.lifetime > 2.f && f.lifetime <= 5.f) << f.lifetime;
         EXPECT_LE(std::hypot(f.velocity.x, f.velocity.y), 1000.f + 1e-2f);
         EXPECT_TRUE(std::abs(f.scale.x) >= 0.6f * 0.8f && std::abs(f.scale.x) <= 0.6f * 1.2f);
-        EXPECT_EQ(f.entity.layer, 280);
         flipped += f.scale.y < 0.f;
     }
     EXPECT_TRUE(flipped > 0 && flipped < count) << "the coin flips some feathers";

@@ -8,7 +8,7 @@
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
 #include "ui/UserInterface.h"
-#include "kit/Layers.h"
+#include "app/Layers.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>

@@ -28,7 +28,7 @@ namespace {
 
 
 struct EnemyStudio : PlayFieldStudio {
-    EnemyStudio() : PlayFieldStudio("enemy") {
+    EnemyStudio() {
     }
     EnemyBird& bird() { return game->enemy(); }
 
@@ -43,10 +43,10 @@ struct EnemyStudio : PlayFieldStudio {
     }
 
     sf::Image renderAlone(const SpriteEntity& part) {
-        picture.clear(sf::Color::Transparent);
-        picture.draw(part.sprite);
-        picture.display();
-        return picture.getTexture().copyToImage();
+        picture().clear(sf::Color::Transparent);
+        picture().draw(part.sprite);
+        picture().display();
+        return picture().getTexture().copyToImage();
     }
 };
 

@@ -24,7 +24,7 @@ namespace {
 
 // The real game drawing into an off-screen picture of the whole view.
 struct ItemStudio : PlayFieldStudio {
-    ItemStudio() : PlayFieldStudio("items") {
+    ItemStudio() {
         game->items().spawnTimer = -1000.f;  // only the items the scene places
         steps(2);
     }
@@ -145,15 +145,33 @@ TEST(ItemRenders, FloatingInFrontOfAndBehindTheBird) {
     const sf::Image with = studio.render();
     ASSERT_TRUE(with.saveToFile((folder / "items_by_the_bird.png").string()));
     const sf::Image without = studio.renderWithoutItems();
-    // Behind the bird, an item's lower part is hidden and its top peeks over the back.
+    // Behind the bird, an item's lower part is hidden and its top peeks over
+    // the back, with a strip of the far water between the two: it does not
+    // touch the back, as a thing lying on it would.
     const sf::Vector2f below{0, 12}, above{0, -14};
+    const sf::Image body = studio.renderParts({&studio.game->player().body});
     for (const auto& p : placed) {
         if (p.inFront) {
             EXPECT_GT(studio.itemShare(with, without, p.at, 10), 0.5f) << "kind " << p.kind << " shows in front";
-        } else {
-            EXPECT_LT(studio.itemShare(with, without, p.at + below, 4), 0.1f) << "kind " << p.kind << " hides behind";
-            EXPECT_GT(studio.itemShare(with, without, p.at + above, 4), 0.5f) << "kind " << p.kind << " peeks over";
+            continue;
         }
+        EXPECT_LT(studio.itemShare(with, without, p.at + below, 4), 0.1f) << "kind " << p.kind << " hides behind";
+        EXPECT_GT(studio.itemShare(with, without, p.at + above, 4), 0.5f) << "kind " << p.kind << " peeks over";
+        // In each column under the item, the few pixels just above the back's
+        // outline (its first dark pixel from above) show no part of the item.
+        int touching = 0, columns = 0;
+        for (unsigned x = static_cast<unsigned>(p.at.x) - 12; x <= static_cast<unsigned>(p.at.x) + 12; ++x) {
+            unsigned outline = 0;
+            for (unsigned y = 300; y < 700 && outline == 0; ++y) {
+                const sf::Color c = body.getPixel(x, y);
+                if (c.a == 255 && (c.r * 299 + c.g * 587 + c.b * 114) / 1000 < 100) outline = y;
+            }
+            if (outline == 0) continue;
+            ++columns;
+            for (unsigned y = outline - 4; y < outline; ++y) touching += with.getPixel(x, y) != without.getPixel(x, y);
+        }
+        ASSERT_GT(columns, 20) << "kind " << p.kind << ": the bird's back lies under the item";
+        EXPECT_EQ(touching, 0) << "kind " << p.kind << " touches the bird's back";
     }
 }
 

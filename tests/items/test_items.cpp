@@ -2,7 +2,7 @@
 #include "support/PondInPlay.h"
 #include "support/FixedStep.h"
 #include "support/ScopedAssetFolder.h"
-#include "kit/Layers.h"
+#include "app/Layers.h"
 
 #include <gtest/gtest.h>
 

@@ -84,7 +84,7 @@ def play_title_to_exit(path, workdir, assets, name):
     """Starts the 1280x720 window in the root: it shows the title, a click
     leads to the main menu, and Quit then yes end it with exit code 0; every
     file loads. assets: the game's Assets folder, seen from here."""
-    prompt = harness.picture(assets, "Buttons/taptoProceedButton.png")
+    prompt = harness.prompt_picture(assets, path)
     play = harness.picture(assets, "MainMenu/playButton.png", 0)
     with (harness.Screen if EMULATED else RootScreen)(1280, 720) as screen:
         game = RootProgram(screen, path, workdir)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "loading/AssetPath.h"
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 #include "support/ScopedAssetFolder.h"
 
 #include <gtest/gtest.h>

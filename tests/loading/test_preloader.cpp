@@ -35,10 +35,13 @@ std::string describe(const std::vector<AssetRequest>& requests) {
 // a picture loaded in code but missing here would be read from disk on the
 // main thread, one listed but never loaded would be decoded for nothing.
 TEST(Preloader, GameAssetListIsWhatAStartUpLoadsInOrder) {
-    AssetLog::clear();
-    { TestGame game; }
-    const std::vector<AssetRequest> loaded = preloadable(AssetLog::requests());
-    EXPECT_EQ(describe(gameAssetList()), describe(loaded));
+    for (PointerModel model : {PointerModel::Tap, PointerModel::Mouse}) {
+        AssetLog::clear();
+        { TestGame game(model); }
+        const std::vector<AssetRequest> loaded = preloadable(AssetLog::requests());
+        EXPECT_EQ(describe(gameAssetList(model)), describe(loaded))
+            << (model == PointerModel::Tap ? "the touch-screen program" : "the mouse programs");
+    }
 }
 
 // With the preloader the game ends up with the same pictures and sounds, and

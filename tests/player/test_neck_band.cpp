@@ -22,15 +22,19 @@ NeckBand::Curve straightNeck() {
 
 const sf::Vector2f kTuckPoint{110.f, 165.f};
 
-TEST(NeckBand, RunsOnPastItsRootAndFadesOutAtTheTuckPoint) {
-    // 36 x 40 like the neck picture: outline rows at the top and bottom.
+// 36 x 40 like the neck picture: outline rows at the top and bottom.
+sf::Image neckLook() {
     sf::Image look;
     look.create(36, 40, sf::Color(250, 250, 250));
     for (unsigned x = 0; x < 36; ++x)
         for (unsigned y : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 32u, 33u, 34u, 35u, 36u, 37u, 38u, 39u})
             look.setPixel(x, y, sf::Color(60, 50, 45));
+    return look;
+}
+
+TEST(NeckBand, RunsOnPastItsRootAndFadesOutAtTheTuckPoint) {
     sf::Texture picture;
-    ASSERT_TRUE(picture.loadFromImage(look));
+    ASSERT_TRUE(picture.loadFromImage(neckLook()));
     sf::RenderTexture target;
     ASSERT_TRUE(target.create(200, 200));
 
@@ -57,6 +61,58 @@ TEST(NeckBand, RunsOnPastItsRootAndFadesOutAtTheTuckPoint) {
         const int alpha = shown.getPixel(c.at.x, c.at.y).a;
         EXPECT_GE(alpha, c.leastAlpha) << c.what;
         EXPECT_LE(alpha, c.mostAlpha) << c.what;
+    }
+}
+
+// Near its root the band's outline ends where the band enters the body's top,
+// as a neck's outline meets a body's; further along, over the body, it keeps it.
+TEST(NeckBand, NearItsRootItsOutlineEndsInsideTheBody) {
+    sf::Texture picture;
+    ASSERT_TRUE(picture.loadFromImage(neckLook()));
+    // A body below y 60 on the right of x 100, drawn 1:1.
+    sf::Image shape;
+    shape.create(200, 200, sf::Color::Transparent);
+    for (unsigned y = 60; y < 200; ++y)
+        for (unsigned x = 100; x < 200; ++x) shape.setPixel(x, y, sf::Color::White);
+    const NeckBand::Body body{&shape, sf::Transform::Identity};
+    // A neck leaning over the body: from the root (100, 150) up and to the right.
+    NeckBand::Curve curve;
+    for (int i = 0; i < NeckBand::PointCount; ++i) {
+        const float t = static_cast<float>(i) / (NeckBand::PointCount - 1);
+        curve[static_cast<std::size_t>(i)] = {100.f + 60.f * t, 150.f - 120.f * t};
+    }
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(200, 200));
+    auto darkIn = [&](const NeckBand& band, sf::IntRect box) {
+        target.clear(sf::Color::Transparent);
+        target.draw(band);
+        target.display();
+        const sf::Image shown = target.getTexture().copyToImage();
+        int dark = 0;
+        for (int y = box.top; y < box.top + box.height; ++y)
+            for (int x = box.left; x < box.left + box.width; ++x) {
+                const sf::Color c = shown.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+                dark += c.a > 128 && c.r < 120;
+            }
+        return dark;
+    };
+    NeckBand plain, joined;
+    plain.setPicture(&picture);
+    joined.setPicture(&picture);
+    plain.follow(curve, kTuckPoint, curve.back());
+    joined.follow(curve, kTuckPoint, curve.back(), &body);
+    const struct {
+        const char* what;
+        sf::IntRect box;
+        bool outlineJoined;
+    } places[] = {
+        {"inside the body just above the root", {104, 139, 14, 10}, false},
+        {"outside the body at the root", {86, 136, 12, 10}, true},
+        {"inside the body far from the root", {130, 80, 40, 30}, true},
+    };
+    for (const auto& place : places) {
+        EXPECT_GT(darkIn(plain, place.box), 0) << place.what << ": the band alone has its outline there";
+        EXPECT_EQ(darkIn(joined, place.box) > 0, place.outlineJoined) << place.what;
     }
 }
 

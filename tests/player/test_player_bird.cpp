@@ -9,7 +9,7 @@
 #include "support/Checks.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
-#include "kit/Layers.h"
+#include "app/Layers.h"
 
 #include <gtest/gtest.h>
 

@@ -113,7 +113,9 @@ int effectIndex(const std::string& path) {
 // table needs a third as many loads (loading every picture is what costs);
 // every file is still broken each of the three ways once.
 constexpr std::size_t kBrokenFilesPerGame = 10;
-constexpr int kPartCount = 3;  // tests of their own, so they can run side by side
+// The schedule's games are dealt out to this many tests, so they can run
+// side by side.
+constexpr int kPartCount = 3;
 
 struct BrokenFile {
     std::size_t file;
@@ -133,13 +135,12 @@ std::vector<std::vector<BrokenFile>> schedule(std::size_t fileCount) {
     return table;
 }
 
-class BrokenAssets : public ::testing::Test {
+class BrokenAssets : public ::testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite() {
-        window = reliability::makeSmallWindow();
         // The list of files and the walk's outcome with every file whole.
         AssetLog::clear();
-        reliability::Rig rig(*window, kSeed);
+        TestGame rig(reliability::programRun(kSeed));
         files = AssetLog::requests();
         reliability::Session session(rig);
         session.walk();
@@ -147,7 +148,6 @@ protected:
         healthyProblems = session.problems;
         healthyStrikes = session.strikes;
     }
-    static void TearDownTestSuite() { window.reset(); }
 
     // Walks the game once for each game of the schedule that falls in this part.
     void runPart(int part) {
@@ -168,7 +168,7 @@ protected:
             SCOPED_TRACE("broken:" + broken);
             {
                 WorkingFolder here(assets.folder());
-                reliability::Rig rig(*window, kSeed);
+                TestGame rig(reliability::programRun(kSeed));
                 reliability::Session session(rig);
                 session.walk();
                 ++games;
@@ -207,21 +207,20 @@ protected:
         }
     }
 
-    static std::unique_ptr<sf::RenderWindow> window;
     static std::vector<AssetRequest> files;
     static std::uint64_t healthyHash;
     static std::vector<std::string> healthyProblems;
     static int healthyStrikes;
 };
 
-std::unique_ptr<sf::RenderWindow> BrokenAssets::window;
 std::vector<AssetRequest> BrokenAssets::files;
 std::uint64_t BrokenAssets::healthyHash = 0;
 std::vector<std::string> BrokenAssets::healthyProblems;
 int BrokenAssets::healthyStrikes = 0;
 
-TEST_F(BrokenAssets, EveryFileMissingCorruptAndCutPart1) { runPart(0); }
-TEST_F(BrokenAssets, EveryFileMissingCorruptAndCutPart2) { runPart(1); }
-TEST_F(BrokenAssets, EveryFileMissingCorruptAndCutPart3) { runPart(2); }
+TEST_P(BrokenAssets, EveryFileMissingCorruptAndCut) { runPart(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, BrokenAssets, ::testing::Range(0, kPartCount),
+                         [](const auto& info) { return "Part" + std::to_string(info.param + 1); });
 
 }  // namespace

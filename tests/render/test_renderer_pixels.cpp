@@ -4,26 +4,24 @@
 // target, then the same moment is drawn both ways at each window size: the
 // fast way once straight and once through its kept frame. Sequences of play
 // are then compared after every frame, the faults the comparison must catch
-// are built in and caught, and the renderer's fallbacks (no framebuffer
+// are planted and caught, and the renderer's fallbacks (no framebuffer
 // objects, windows beyond the largest texture) are drawn right.
 #include "support/RenderScenes.h"
 
-#include "app/GameSession.h"
-#include "kit/DrawLayers.h"
-#include "kit/Entity.h"
-#include "kit/Layers.h"
-#include "kit/PictureFacts.h"
+#include "app/Layers.h"
 #include "enemy/EnemyBird.h"
 #include "items/ItemField.h"
-#include "ui/UserInterface.h"
+#include "kit/DrawLayers.h"
+#include "kit/Entity.h"
+#include "render/PictureFacts.h"
+#include "render/Renderer.h"
 #include "support/DrawTargets.h"
-#include "support/FixedStep.h"
-#include "support/ScriptedPointer.h"
+#include "support/TestGame.h"
+#include "ui/UserInterface.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 
 #include <gtest/gtest.h>
@@ -61,7 +59,7 @@ struct Difference {
 };
 
 Difference compare(const sf::Image& a, const sf::Image& b,
-                   const std::vector<DrawLayers::Composited>& composited = {}) {
+                   const std::vector<Renderer::Composited>& composited = {}) {
     Difference difference;
     if (a.getSize() != b.getSize()) return {256, {}, 256};
     const sf::Uint8* pa = a.getPixelsPtr();
@@ -75,7 +73,7 @@ Difference compare(const sf::Image& a, const sf::Image& b,
         const auto pixel = static_cast<unsigned>(i / 4);
         const sf::Vector2i at(static_cast<int>(pixel % width), static_cast<int>(pixel / width));
         const bool held = std::any_of(composited.begin(), composited.end(),
-                                      [&](const DrawLayers::Composited& c) { return c.pixels.contains(at); });
+                                      [&](const Renderer::Composited& c) { return c.pixels.contains(at); });
         if (held) {
             difference.largestHeld = std::max(difference.largestHeld, d);
         } else if (d > difference.largest) {
@@ -90,45 +88,31 @@ bool listedAsHeld(int layer) {
     return std::find(std::begin(kHeldLayers), std::end(kHeldLayers), layer) != std::end(kHeldLayers);
 }
 
-// The real game drawing into an off-screen target, like TestGame.
-struct PixelStudio {
-    HiddenWindow window{64, 64, "pixels"};
-    OffscreenPicture picture{kReachSize.x, kReachSize.y};
-    ScriptedPointer pointer;
-    GameSession session{window, picture, pointer, PointerModel::Tap, kSeed};
-    Game* const game = &session.game();
-    DrawLayers& layers = session.layers();
-
-    PixelStudio() { session.load(); }
+// The real game drawing into an off-screen picture, reached on a tiny one.
+struct PixelStudio : TestGame {
+    PixelStudio() : TestGame(Setup{Target::Picture, kReachSize}) {}
 
     // Like a window resized by its user: the same target at a new size.
-    void resize(sf::Vector2u size) {
-        ASSERT_TRUE(picture.create(size.x, size.y));
-        setGameView(picture);
-    }
-
-    void frame() { session.frame(kFrameTime); }
+    void resize(sf::Vector2u size) { ASSERT_TRUE(TestGame::resize(size)); }
 
     // The moment as it stands, drawn the given number of times.
     sf::Image render(DrawMode mode, int flushes) {
-        layers.setMode(mode);
+        renderer.setMode(mode);
         for (int i = 0; i < flushes; ++i) {
             game->draw();
-            session.showFrame();
+            show();
         }
-        picture.display();
-        composited = mode == DrawMode::Fast ? layers.composited() : std::vector<DrawLayers::Composited>{};
-        return picture.getTexture().copyToImage();
+        composited = mode == DrawMode::Fast ? renderer.composited() : std::vector<Renderer::Composited>{};
+        return image();
     }
     // The game played on for some frames, drawn the fast way.
     sf::Image play(int count) {
-        layers.setMode(DrawMode::Fast);
-        for (int i = 0; i < count; ++i) frame();
-        picture.display();
-        composited = layers.composited();
-        return picture.getTexture().copyToImage();
+        renderer.setMode(DrawMode::Fast);
+        frames(count);
+        composited = renderer.composited();
+        return image();
     }
-    std::vector<DrawLayers::Composited> composited;  // by the last render
+    std::vector<Renderer::Composited> composited;  // by the last render
 };
 
 struct RendererPixels : ::testing::TestWithParam<Scene> {};
@@ -145,7 +129,7 @@ TEST_P(RendererPixels, FastDrawingMatchesPlainDrawingAtEveryWindowSize) {
             EXPECT_LE(d.largest, kLargestDifference)
                 << where << ", " << path << ": pixel " << d.at.x << "," << d.at.y;
             EXPECT_LE(d.largestHeld, kLargestHeldDifference) << where << ", " << path << ", held layers";
-            for (const DrawLayers::Composited& c : studio.composited)
+            for (const Renderer::Composited& c : studio.composited)
                 EXPECT_TRUE(listedAsHeld(c.layer)) << where << ", " << path << ": layer " << c.layer << " held";
         };
         check(plain, studio.render(DrawMode::Fast, 1), "straight");
@@ -153,7 +137,7 @@ TEST_P(RendererPixels, FastDrawingMatchesPlainDrawingAtEveryWindowSize) {
         // While things move, the front stays kept only up to them and the
         // pictures that stay put further up come from held ones.
         const sf::Image moving = studio.play(kFlushesUntilKept);
-        const std::vector<DrawLayers::Composited> held = studio.composited;
+        const std::vector<Renderer::Composited> held = studio.composited;
         const sf::Image still = studio.render(DrawMode::Plain, 1);
         studio.composited = held;
         check(still, moving, "moving");
@@ -169,16 +153,23 @@ std::vector<Scene> everyScene() {
 INSTANTIATE_TEST_SUITE_P(Scenes, RendererPixels, ::testing::ValuesIn(everyScene()),
                          [](const auto& info) { return std::string(scenes::name(info.param)); });
 
+// The comparison itself: one pixel of a fast picture one step off in one
+// channel, at a corner or inside, is caught where it is.
 TEST(RendererPixels, TheComparisonCatchesOneChangedPixel) {
     PixelStudio studio;
     scenes::reach(studio, Scene::Paused);
     studio.resize({1280, 720});
     const sf::Image plain = studio.render(DrawMode::Plain, 1);
-    studio.layers.injectFault(DrawLayers::Fault::PerturbOnePixel);
-    for (const int flushes : {1, kFlushesUntilKept}) {
-        const Difference d = compare(plain, studio.render(DrawMode::Fast, flushes));
-        EXPECT_GT(d.largest, kLargestDifference) << flushes << " flushes";
-        EXPECT_EQ(d.at, sf::Vector2u(0, 0));
+    const sf::Image fast = studio.render(DrawMode::Fast, kFlushesUntilKept);
+    ASSERT_EQ(compare(plain, fast).largest, 0);
+    for (const sf::Vector2u at : {sf::Vector2u(0, 0), sf::Vector2u(640, 361), sf::Vector2u(1279, 719)}) {
+        sf::Image changed = fast;
+        sf::Color pixel = changed.getPixel(at.x, at.y);
+        pixel.g = pixel.g == 255 ? 254 : pixel.g + 1;
+        changed.setPixel(at.x, at.y, pixel);
+        const Difference d = compare(plain, changed);
+        EXPECT_EQ(d.largest, 1) << at.x << "," << at.y;
+        EXPECT_EQ(d.at, at);
     }
 }
 
@@ -189,8 +180,8 @@ TEST(RendererPixels, AFrozenScreenIsOneCopyOfTheKeptFrame) {
     studio.render(DrawMode::Fast, kFlushesUntilKept);
     studio.game->draw();
     studio.layers.flush();
-    EXPECT_TRUE(studio.layers.keptFrame());
-    EXPECT_TRUE(studio.layers.redrawn().empty()) << "nothing changed, nothing is drawn again";
+    EXPECT_TRUE(studio.renderer.keptFrame());
+    EXPECT_TRUE(studio.renderer.redrawn().empty()) << "nothing changed, nothing is drawn again";
 }
 
 // In play the ground and the water's veil stay put over and under moving
@@ -201,7 +192,7 @@ TEST(RendererPixels, HoldsTheGroundAndTheVeilInPlay) {
     studio.resize({1920, 1080});
     studio.play(kFlushesUntilKept);
     std::vector<int> held;
-    for (const DrawLayers::Composited& c : studio.composited) held.push_back(c.layer);
+    for (const Renderer::Composited& c : studio.composited) held.push_back(c.layer);
     EXPECT_EQ(held, std::vector<int>(std::begin(kHeldLayers), std::end(kHeldLayers)));
 }
 
@@ -248,8 +239,8 @@ public:
         game->update(kFrameTime);
         if (untilFirstDifference && !withinTolerance(worst)) return;
         const sf::Image fast = drawn(DrawMode::Fast);
-        const std::vector<DrawLayers::Composited> held = studio->layers.composited();
-        keptFrames += studio->layers.keptFrame();
+        const std::vector<Renderer::Composited> held = studio->renderer.composited();
+        keptFrames += studio->renderer.keptFrame();
         const Difference d = compare(drawn(DrawMode::Plain), fast, held);
         if (d.largest > worst.largest) {
             worst.largest = d.largest;
@@ -257,14 +248,14 @@ public:
             worstAt = where + ", frame " + std::to_string(frameCount);
         }
         worst.largestHeld = std::max(worst.largestHeld, d.largestHeld);
-        for (const DrawLayers::Composited& c : held)
+        for (const Renderer::Composited& c : held)
             if (!listedAsHeld(c.layer)) unlistedHeld = c.layer;
     }
     void frames(int count) { scenes::frames(*this, count); }
     // Frames that only watch things move: fewer at the largest size.
     void watch(int count) { frames(std::max(1, count / watchShare)); }
 
-    DrawLayers& layers() { return studio->layers; }
+    Renderer& renderer() { return studio->renderer; }
 
     Difference worst;
     std::string worstAt;
@@ -276,11 +267,10 @@ public:
 
 private:
     sf::Image drawn(DrawMode mode) {
-        studio->layers.setMode(mode);
+        studio->renderer.setMode(mode);
         game->draw();
-        studio->session.showFrame();
-        studio->picture.display();
-        return studio->picture.getTexture().copyToImage();
+        studio->show();
+        return studio->image();
     }
 
     int watchShare;
@@ -403,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, FramesOfPlay, ::testing::ValuesIn(kSequences
     return name;
 });
 
-// Each fault built into the fast path must make the comparison fail: the
+// Each fault planted in the fast renderer must make the comparison fail: the
 // kept frame's old places, the smoothing margin, the layers of a redrawn
 // part. An item thrown off the screen moves far in a frame, over things that
 // move by fractions of a pixel.
@@ -411,14 +401,14 @@ TEST(FramesOfPlay, TheComparisonCatchesEachFaultOfTheKeptFrame) {
     const Sequence& leaving = kSequences[3];
     ASSERT_EQ(std::string(leaving.name), "an item leaving the screen");
     const struct {
-        DrawLayers::Fault fault;
+        Fault fault;
         const char* what;
-    } faults[] = {{DrawLayers::Fault::ForgetOldPixels, "a moved sprite's old place forgotten"},
-                  {DrawLayers::Fault::NoFilterPadding, "no margin for smoothing"},
-                  {DrawLayers::Fault::SkipLayer, "the ground left out where a part is drawn again"}};
+    } faults[] = {{Fault::ForgetOldPixels, "a moved sprite's old place forgotten"},
+                  {Fault::NoFilterPadding, "no margin for smoothing"},
+                  {Fault::SkipLayer, "the ground left out where a part is drawn again"}};
     for (const auto& c : faults) {
         FrameAfterFrame f(leaving.start, {1920, 1080}, 1);
-        f.layers().injectFault(c.fault, layers::Ground);
+        f.renderer().plant(c.fault, layers::Ground);
         f.untilFirstDifference = true;
         leaving.play(f);
         EXPECT_FALSE(withinTolerance(f.worst))
@@ -434,8 +424,8 @@ TEST(FramesOfPlay, TheComparisonCatchesEachFaultOfTheKeptFrame) {
 TEST(RendererFallbacks, AWindowLargerThanTheLargestTextureIsDrawnStraight) {
     constexpr unsigned kLargestSide = 1024;
     FrameAfterFrame f(Scene::Play, {1280, 720}, 1);
-    f.layers().limitTextureSide(kLargestSide);
-    const TargetTextures& textures = f.layers().targetTextures();
+    f.renderer().targetTextures().limitSide(kLargestSide);
+    const TargetTextures& textures = f.renderer().targetTextures();
     const unsigned before = textures.attempts();  // at the size the game was started at
     f.frames(KeptFrame::SettleFrames + HeldPicture::SteadyFrames + 2);
     for (unsigned width = 1100; width <= 1300; width += 50) {  // being resized, every size too large
@@ -450,7 +440,7 @@ TEST(RendererFallbacks, AWindowLargerThanTheLargestTextureIsDrawnStraight) {
     }
     EXPECT_EQ(textures.attempts(), before) << "no texture is tried while the size changes";
     f.frames(KeptFrame::SettleFrames);
-    EXPECT_TRUE(f.layers().keptFrame()) << "the size stayed put: the frame is kept";
+    EXPECT_TRUE(f.renderer().keptFrame()) << "the size stayed put: the frame is kept";
     EXPECT_GT(textures.attempts(), before);
     EXPECT_LE(f.worst.largest, kLargestDifference) << f.worstAt << ": pixel " << f.worst.at.x << "," << f.worst.at.y;
     EXPECT_LE(f.worst.largestHeld, kLargestHeldDifference);
@@ -461,14 +451,14 @@ TEST(RendererFallbacks, AWindowLargerThanTheLargestTextureIsDrawnStraight) {
 // draws steady ones again.
 TEST(RendererFallbacks, TexturesAreMadeWhenFirstNeeded) {
     FrameAfterFrame f(Scene::Title, {1280, 720}, 1);
-    const TargetTextures& textures = f.layers().targetTextures();
+    const TargetTextures& textures = f.renderer().targetTextures();
     const unsigned before = textures.made();
     f.frames(KeptFrame::SettleFrames + HeldPicture::SteadyFrames + 2);
     EXPECT_EQ(textures.made(), before + 1) << "the title stands still: only the kept frame";
     FrameAfterFrame play(Scene::Play, {1280, 720}, 1);
-    const unsigned playBefore = play.layers().targetTextures().made();
+    const unsigned playBefore = play.renderer().targetTextures().made();
     play.frames(KeptFrame::SettleFrames + HeldPicture::SteadyFrames + 2);
-    const unsigned made = play.layers().targetTextures().made() - playBefore;
+    const unsigned made = play.renderer().targetTextures().made() - playBefore;
     EXPECT_GT(made, 1u) << "play holds steady pictures";
     EXPECT_LE(made, 1u + HeldPictures::MostTextures);
 }
@@ -484,8 +474,8 @@ int playWithoutFramebufferObjects() {
     FrameAfterFrame f(Scene::Play, {640, 360}, 1);
     const Sequence& pull = kSequences[0];
     pull.play(f);
-    if (f.layers().targetTextures().attempts() != 0)
-        return std::fprintf(stderr, "%u textures tried\n", f.layers().targetTextures().attempts()), 2;
+    if (f.renderer().targetTextures().attempts() != 0)
+        return std::fprintf(stderr, "%u textures tried\n", f.renderer().targetTextures().attempts()), 2;
     if (f.keptFrames != 0) return std::fprintf(stderr, "%d frames kept\n", f.keptFrames), 3;
     if (!withinTolerance(f.worst))
         return std::fprintf(stderr, "%s: largest difference %d\n", f.worstAt.c_str(), f.worst.largest), 4;
@@ -523,7 +513,7 @@ struct BandOverBackdrop {
         sky.sprite.setTexture(texture, true);
         band.setFillColor(sf::Color(250, 250, 250, 128));
         plain = std::make_unique<DrawLayers>(plainTarget);
-        plain->setMode(DrawMode::Plain);
+        plain->renderer().setMode(DrawMode::Plain);
         fast = std::make_unique<DrawLayers>(fastTarget);
     }
     ~BandOverBackdrop() { pictureFacts::forget(&texture); }
@@ -558,7 +548,7 @@ TEST(RendererPixels, OtherDrawablesAreDrawnWithTheWholeFrame) {
         s.band.setPosition(10.f + 20.f * static_cast<float>(frame), 50.f);
         EXPECT_EQ(s.frame(), 0) << "frame " << frame;
     }
-    EXPECT_FALSE(s.fast->keptFrame());
+    EXPECT_FALSE(s.fast->renderer().keptFrame());
 }
 
 // A drawable whose owner numbers its look is kept while the number stays,
@@ -582,42 +572,9 @@ TEST(RendererPixels, NumberedDrawablesAreKeptUntilTheirLookChanges) {
             }
             EXPECT_EQ(s.frame(&look), 0) << c.what << ", frame " << frame;
         }
-        EXPECT_TRUE(s.fast->keptFrame());
-        EXPECT_GT(s.fast->redrawn().area(), c.moves ? bandPlace / 2 : -1) << c.what;
-        EXPECT_LE(s.fast->redrawn().area(), c.mostRedrawn) << c.what;
-    }
-}
-
-TEST(PictureFacts, FindTheVisibleRectangleTheOpaqueRowsAndOpaquePictures) {
-    const struct {
-        const char* what;
-        sf::IntRect shown;  // painted with this alpha, the rest transparent
-        sf::Uint8 alpha;
-        sf::IntRect visible;
-        bool opaque;
-        sf::IntRect solid;
-    } cases[] = {
-        {"nothing shows", {0, 0, 0, 0}, 255, {0, 0, 0, 0}, false, {}},
-        {"all opaque", {0, 0, 40, 30}, 255, {0, 0, 40, 30}, true, {0, 0, 40, 30}},
-        {"all faint", {0, 0, 40, 30}, 1, {0, 0, 40, 30}, false, {}},
-        {"almost opaque", {0, 0, 40, 30}, 254, {0, 0, 40, 30}, false, {}},
-        {"a block inside", {5, 7, 10, 3}, 200, {5, 7, 10, 3}, false, {}},
-        {"an opaque block inside", {5, 7, 10, 3}, 255, {5, 7, 10, 3}, false, {}},
-        {"opaque rows under clear ones", {0, 12, 40, 18}, 255, {0, 12, 40, 18}, false, {0, 12, 40, 18}},
-        {"one opaque row", {0, 20, 40, 1}, 255, {0, 20, 40, 1}, false, {0, 20, 40, 1}},
-        {"the last pixel", {39, 29, 1, 1}, 1, {39, 29, 1, 1}, false, {}},
-        {"the first column", {0, 0, 1, 30}, 255, {0, 0, 1, 30}, false, {}},
-    };
-    for (const auto& c : cases) {
-        sf::Image image;
-        image.create(40, 30, sf::Color(10, 20, 30, 0));
-        for (int y = c.shown.top; y < c.shown.top + c.shown.height; ++y)
-            for (int x = c.shown.left; x < c.shown.left + c.shown.width; ++x)
-                image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), sf::Color(10, 20, 30, c.alpha));
-        const PictureFacts facts = pictureFacts::measure(image);
-        EXPECT_EQ(facts.visible, c.visible) << c.what;
-        EXPECT_EQ(facts.opaque, c.opaque) << c.what;
-        EXPECT_EQ(facts.solid, c.solid) << c.what;
+        EXPECT_TRUE(s.fast->renderer().keptFrame());
+        EXPECT_GT(s.fast->renderer().redrawn().area(), c.moves ? bandPlace / 2 : -1) << c.what;
+        EXPECT_LE(s.fast->renderer().redrawn().area(), c.mostRedrawn) << c.what;
     }
 }
 

@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/Game.h"
-#include "app/GameSession.h"
-#include "kit/DrawLayers.h"
 #include "kit/Entity.h"
-#include "support/DrawTargets.h"
-#include "support/FixedStep.h"
-#include "support/ScriptedPointer.h"
+#include "support/TestGame.h"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -26,42 +21,24 @@ inline std::filesystem::path renderFolder(const char* variable, const char* fall
 
 // The real game in play, drawing into an off-screen picture of the whole
 // view, for renders that tests look at and keep.
-struct PlayFieldStudio {
-    HiddenWindow window;
-    OffscreenPicture picture{1280, 720};
-    ScriptedPointer pointer;
-    GameSession session;
-    Game* const game;  // the session's
-    DrawLayers& layers;
-
-    explicit PlayFieldStudio(const char* name)
-        : window(64, 64, name),
-          session(window, picture, pointer, PointerModel::Tap, kSeed),
-          game(&session.game()),
-          layers(session.layers()) {
-        session.load();
+struct PlayFieldStudio : TestGame {
+    PlayFieldStudio() : TestGame(Setup{Target::Picture, {1280, 720}}) {
         game->state = GameState::Playing;
         game->startNewGame();
-    }
-
-    // Iterations of the frame loop.
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) session.frame(kFrameTime);
     }
 
     // The whole play field as the frame loop would show it now.
     sf::Image render() {
         game->draw();
-        session.showFrame();
-        picture.display();
-        return picture.getTexture().copyToImage();
+        show();
+        return image();
     }
 
     // Only the given sprites, on a transparent background.
     sf::Image renderParts(std::initializer_list<const SpriteEntity*> parts) {
-        picture.clear(sf::Color::Transparent);
-        for (const SpriteEntity* part : parts) picture.draw(part->sprite);
-        picture.display();
-        return picture.getTexture().copyToImage();
+        picture().clear(sf::Color::Transparent);
+        for (const SpriteEntity* part : parts) picture().draw(part->sprite);
+        picture().display();
+        return image();
     }
 };

@@ -6,60 +6,28 @@
 // the pause menu and options, game over. The rules of GameProbe are checked
 // after every update and before every flush.
 #include "app/Game.h"
-#include "app/GameAssetList.h"
-#include "app/GameSession.h"
 #include "colony/Colony.h"
 #include "enemy/EnemyBird.h"
 #include "items/ItemField.h"
-#include "kit/TextureHandle.h"
-#include "loading/AssetPreloader.h"
-#include "kit/DrawLayers.h"
 #include "player/PlayerBird.h"
 #include "support/GameProbe.h"
 #include "support/Gesture.h"
-#include "support/DrawTargets.h"
-#include "support/ScriptedPointer.h"
+#include "support/TestGame.h"
 #include "ui/UserInterface.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace reliability {
 
-// A hidden window of 160x90 pixels for the game's 1280x720 view: every draw
-// call runs for real at a fraction of the fill cost.
-inline std::unique_ptr<HiddenWindow> makeSmallWindow() {
-    return std::make_unique<HiddenWindow>(160, 90, "Orvane reliability");
+// One program run: the game with the given seed in a hidden window of
+// 160x90 pixels for its 1280x720 view (every draw call runs for real at a
+// fraction of the fill cost), its pictures and sounds decoded ahead on
+// worker threads as the programs do it.
+inline TestGame::Setup programRun(unsigned seed) {
+    return {TestGame::Target::HiddenWindow, {160, 90}, PointerModel::Tap, seed, true};
 }
-
-inline std::vector<AssetRequest> filesToPreload() {
-    std::vector<AssetRequest> files = gameAssetList();
-    files.erase(std::remove_if(files.begin(), files.end(),
-                               [](const AssetRequest& file) {
-                                   return file.kind == AssetKind::Picture && SharedPictures::holds(file.path);
-                               }),
-                files.end());
-    return files;
-}
-
-// One program run: the game started on a shared window with the given seed,
-// its pictures and sounds decoded ahead on worker threads as the programs do
-// it (save pictures the tests share, which need no decode).
-struct Rig {
-    ScriptedPointer pointer;
-    AssetPreloader preloader{filesToPreload()};
-    GameSession session;
-    Game* const game;  // the session's
-
-    Rig(sf::RenderWindow& window, unsigned seed, PointerModel model = PointerModel::Tap)
-        : session(window, pointer, model, seed), game(&session.game()) {
-        session.load();
-    }
-};
 
 // Records which screens and which changes of screen a run has seen.
 struct StateLog {
@@ -90,7 +58,7 @@ public:
     static constexpr float PressY = 450.f;
     static constexpr int StrikeHeldUpdates = 4;
 
-    explicit Session(Rig& rig) : rig(rig), g(*rig.game), ui(g.ui()) {}
+    explicit Session(TestGame& rig) : rig(rig), g(*rig.game), ui(g.ui()) {}
 
     std::vector<std::string> problems;  // broken rules and unexpected screens
     StateLog states;
@@ -105,8 +73,8 @@ public:
         ++updates;
         complain(probe::violation(g));
         g.draw();
-        complain(probe::queueViolation(rig.session.layers()));
-        rig.session.showFrame();
+        complain(probe::queueViolation(rig.layers));
+        rig.show();
     }
     void frames(int count, float dt) {
         for (int i = 0; i < count; ++i) frame(dt);
@@ -283,7 +251,7 @@ private:
         return best;
     }
 
-    Rig& rig;
+    TestGame& rig;
     Game& g;
     UserInterface& ui;
 };

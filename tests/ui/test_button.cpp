@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "input/PointerInput.h"
 #include "audio/SoundBank.h"
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/ScriptedPointer.h"
 #include "ui/Button.h"
-
-#include <SFML/Graphics/RenderWindow.hpp>
 
 #include <gtest/gtest.h>
 
@@ -18,14 +16,12 @@ namespace {
 // cell spans x 90..110 and y 45..55 (half-open).
 class ButtonTest : public ::testing::Test {
 protected:
-    sf::RenderWindow window{sf::VideoMode(64, 64), "button test", sf::Style::None};
     ScopedAssetFolder folder;
     ScriptedPointer device;
     TextureHandle picture;
     TextureHandle widePicture;
 
     void SetUp() override {
-        window.setVisible(false);
         folder.writePicture("button.png", 40, 20);
         folder.writePicture("wide.png", 60, 40);
         picture.load("button.png");

@@ -9,12 +9,9 @@
 // the edge only tints a border pixel of a small window (one pixel is two
 // view units at 640 x 360), which is not a cut.
 #include "app/Game.h"
-#include "app/GameSession.h"
+#include "app/Layers.h"
 #include "kit/DrawLayers.h"
-#include "kit/Layers.h"
-#include "support/DrawTargets.h"
-#include "support/FixedStep.h"
-#include "support/ScriptedPointer.h"
+#include "support/TestGame.h"
 #include "ui/UserInterface.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -32,15 +29,8 @@ namespace {
 
 constexpr sf::Uint8 kCutAlpha = 128;
 
-struct EdgeLook {
-    HiddenWindow window{64, 64, "Orvane edges"};
-    OffscreenPicture queueTarget{64, 64};
-    ScriptedPointer pointer;
-    GameSession session{window, queueTarget, pointer, PointerModel::Tap, kSeed};
-    Game* const game = &session.game();
-    DrawLayers& layers = session.layers();
-
-    EdgeLook() { session.load(); }
+struct EdgeLook : TestGame {
+    EdgeLook() : TestGame(Setup{Target::Picture, {64, 64}}) {}
 
     // The sprites the current screen queues, but the full-screen pictures
     // (which fill the view on purpose) and, in play, the play field itself.

@@ -9,8 +9,7 @@
 #include "app/GameSession.h"
 #include "kit/DrawLayers.h"
 #include "support/DrawTargets.h"
-#include "support/FixedStep.h"
-#include "support/ScriptedPointer.h"
+#include "support/TestGame.h"
 #include "ui/UserInterface.h"
 
 #include <gtest/gtest.h>
@@ -27,17 +26,10 @@ namespace {
 constexpr unsigned kRenderWidth = static_cast<unsigned>(PointerInput::ViewWidth);
 constexpr unsigned kRenderHeight = static_cast<unsigned>(PointerInput::ViewHeight);
 
-struct ScreenRenderer {
-    HiddenWindow window{64, 64, "Orvane renders"};
-    OffscreenPicture frame{kRenderWidth, kRenderHeight};
+struct ScreenRenderer : TestGame {
     OffscreenPicture bare{kRenderWidth, kRenderHeight};  // the same frame without the interface
-    ScriptedPointer pointer;
-    GameSession session{window, frame, pointer, PointerModel::Tap, kSeed};
-    Game* const game = &session.game();
-    DrawLayers& layers = session.layers();
 
-    ScreenRenderer() {
-        session.load();
+    ScreenRenderer() : TestGame(Setup{Target::Picture, {kRenderWidth, kRenderHeight}}) {
         std::filesystem::create_directories("ui-renders");
     }
 
@@ -91,10 +83,9 @@ struct ScreenRenderer {
             }
         }
         bare.display();
-        session.showFrame();
-        frame.display();
+        show();
 
-        const sf::Image withUi = frame.getTexture().copyToImage();
+        const sf::Image withUi = image();
         const sf::Image withoutUi = bare.getTexture().copyToImage();
         ASSERT_TRUE(withUi.saveToFile("ui-renders/" + name + ".png"));
         ASSERT_FALSE(shown.empty()) << name;

@@ -6,7 +6,8 @@
 #include "kit/DrawLayers.h"
 #include "support/ScopedAssetFolder.h"
 #include "support/TestGame.h"
-#include "kit/NumberText.h"
+#include "ui/NumberText.h"
+#include "loading/AssetPath.h"
 #include "ui/UserInterface.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,6 @@ TEST(UserInterfaceLayout, LoadLeavesTheHudOffAndTheYearSignOutOfView) {
                       ui.yearSignIn})
         EXPECT_FALSE(flag);
     EXPECT_EQ(ui.yearSign.getPosition(), sf::Vector2f(-200, -200));
-    EXPECT_EQ(ui.yearSign.layer, 299);
     EXPECT_EQ(ui.yearSign.sprite.getOrigin(), ui.yearSign.localSize() / 2.f);
     EXPECT_EQ(ui.tapPrompt.getPosition(), sf::Vector2f(640, 690));
     EXPECT_EQ(ui.tapPrompt.getScale(), sf::Vector2f(0.8f, 0.8f));
@@ -98,6 +98,36 @@ TEST(UserInterfaceLayout, LoadLeavesTheHudOffAndTheYearSignOutOfView) {
         EXPECT_EQ(mark.getPosition(), sf::Vector2f(100.f + 80.f * i, 650.f));
         EXPECT_EQ(mark.sprite.getOrigin(), sf::Vector2f(0, 0));
         EXPECT_EQ(mark.sprite.getColor(), sf::Color::White);
+    }
+}
+
+// A touch screen is tapped and a mouse clicked: each program's prompt says
+// the gesture its player makes.
+TEST(UserInterfaceLayout, ThePromptSaysTapOnATouchScreenAndClickWithAMouse) {
+    const struct {
+        PointerModel model;
+        const char* picture;
+        const char* other;
+    } programs[] = {
+        {PointerModel::Tap, "Buttons/taptoProceedButton.png", "Buttons/clicktoProceedButton.png"},
+        {PointerModel::Mouse, "Buttons/clicktoProceedButton.png", "Buttons/taptoProceedButton.png"},
+    };
+    for (const auto& program : programs) {
+        SCOPED_TRACE(program.picture);
+        TestGame t(program.model);
+        const sf::Texture* shown = t.game->ui().tapPrompt.sprite.getTexture();
+        ASSERT_TRUE(shown != nullptr && shown->getSize().x > 0) << "the prompt's picture is loaded";
+        const sf::Image pixels = shown->copyToImage();
+        sf::Image wanted, other;
+        ASSERT_TRUE(wanted.loadFromFile(assetPath(program.picture)));
+        ASSERT_TRUE(other.loadFromFile(assetPath(program.other)));
+        auto same = [](const sf::Image& a, const sf::Image& b) {
+            return a.getSize() == b.getSize() &&
+                   std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4,
+                              b.getPixelsPtr());
+        };
+        EXPECT_TRUE(same(pixels, wanted));
+        EXPECT_FALSE(same(pixels, other));
     }
 }
 

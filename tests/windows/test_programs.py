@@ -16,7 +16,7 @@ from pathlib import Path
 import pytest
 
 from harness import (MATCH_LIMIT, NO_SOUND_NOTICE, PROGRAMS, Walk, check, check_title_fills_screen,
-                     click_to_menu_then_quit, mean_difference, picture, picture_difference)
+                     click_to_menu_then_quit, mean_difference, picture, picture_difference, prompt_picture)
 from view_points import PROMPT
 
 
@@ -46,12 +46,8 @@ def elsewhere():
     shutil.rmtree(path, ignore_errors=True)
 
 
-def title_prompt(assets):
-    return picture(assets, "Buttons/taptoProceedButton.png")
-
-
-def shows_title(assets):
-    prompt = title_prompt(assets)
+def shows_title(assets, program="pelikorn-1280x720"):
+    prompt = prompt_picture(assets, program)
     return lambda s: picture_difference(s, prompt, PROMPT, 0.8) < MATCH_LIMIT
 
 
@@ -143,7 +139,7 @@ def test_the_main_program_fills_a_1920x1080_screen_and_closes_on_escape(folder, 
     while True:
         time.sleep(1)
         shot = screen.screenshot("wine-title-1920x1080")
-        if shows_title(assets)(shot) or time.monotonic() > deadline or not game.running():
+        if shows_title(assets, "pelikorn")(shot) or time.monotonic() > deadline or not game.running():
             break
     shot.save("/tmp/orvane-e2e-wine-title-1920x1080.png")
     check(game.running(), "pelikorn.exe is running")

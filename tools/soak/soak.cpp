@@ -7,12 +7,14 @@
 //
 //   soak [--updates N] [--seed S] [--draw-every K] [--min-states M] [--hash-every H]
 //
-// The player never answers "yes" to the exit question: that closes the
-// window and ends a real program, so the exit dialog is always left by "no".
+// The player never answers "yes" to the exit question: that quits the game
+// and ends a real program, so the exit dialog is always left by "no".
 #include "app/GameSession.h"
+#include "support/DrawTargets.h"
 #include "support/GameProbe.h"
 #include "support/Gesture.h"
 #include "support/ScriptedSession.h"
+#include "support/TestGame.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -288,13 +290,13 @@ const std::pair<int, int> kMainTransitions[] = {
 
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
-    auto window = reliability::makeSmallWindow();
-    GatedTarget target(*window);
-    ScriptedPointer pointer;
-    GameSession session(*window, target, pointer, PointerModel::Tap, options.seed);
-    session.load();
-    Game& game = session.game();
-    RandomPlayer player(options.seed, pointer, game);
+    TestGame::Setup run = reliability::programRun(options.seed);
+    run.preload = false;  // loading is not what the soak is for
+    HiddenWindow window(run.size.x, run.size.y, "Orvane soak");
+    GatedTarget target(window);
+    TestGame rig(target, run);
+    Game& game = *rig.game;
+    RandomPlayer player(options.seed, rig.pointer, game);
     reliability::StateLog states;
 
     const Clock::time_point start = Clock::now();
@@ -313,13 +315,13 @@ int main(int argc, char** argv) {
         const bool show = u % options.drawEvery == 0;
         if (show) target.open();
         game.draw();
-        if (show) problem += probe::queueViolation(session.layers());
-        session.showFrame();
+        if (show) problem += probe::queueViolation(rig.layers);
+        rig.show();
         if (show) {
             target.close();
-            window->display();
+            window.display();
         }
-        if (!window->isOpen()) problem += "the window closed; ";
+        if (game.playerQuit()) problem += "the player quit; ";
         if (!problem.empty()) {
             std::fprintf(stderr, "soak seed %u: update %ld, state %d: %s\n", options.seed, u, game.state,
                          problem.c_str());

@@ -1,15 +1,16 @@
 # SPDX-License-Identifier: CC-BY-4.0
-"""How to play, page 5: years and mistakes."""
+"""How to play, page 5: years, lives and the score. The lives are drawn as the
+HUD shows them: red hearts, turning black from the left, one per mistake."""
 from style import PALETTE as P
 from ui import (Doc, tutorial_page, plain_panel, nest, egg, curved_arrow, small_label,
-                mistake_mark, star)
+                life_mark, star, LIFE_W, LIFE_H)
 
 
 def art(d, x, y, w, h):
     out = [plain_panel(d, x, y, w, h)]
-    out.append(f'<path d="M{x + 20},{y + 250} L{x + w - 20},{y + 250}" stroke="{P["paper_shade"]}" '
+    out.append(f'<path d="M{x + 20},{y + 210} L{x + w - 20},{y + 210}" stroke="{P["paper_shade"]}" '
                f'stroke-width="4" stroke-dasharray="4 10" stroke-linecap="round"/>')
-    r1 = y + 120
+    r1 = y + 110
     # empty nest -> year completed -> six new eggs
     out.append(nest(d, x + 80, r1 + 20, 120))
     out.append(small_label(d, x + 80, r1 - 60, "empty", 22))
@@ -19,21 +20,21 @@ def art(d, x, y, w, h):
     out.append(curved_arrow(d, x + 408, r1, x + 430, r1 - 16, x + 452, r1, width=9))
     for i in range(6):
         out.append(egg(d, x + 490 + (i % 3) * 36, r1 - 24 + (i // 3) * 50, 44))
-    # three mistakes end the game
-    r2 = y + 380
-    for i in range(3):
-        out.append(mistake_mark(d, x + 80 + i * 90, r2, 38, used=True))
-    out.append(curved_arrow(d, x + 330, r2, x + 355, r2 - 20, x + 380, r2, width=9, colour=P["bad"]))
-    out.append(small_label(d, x + 480, r2, "Game over", 28))
-    out.append(small_label(d, x + 170, r2 - 75, "3 mistakes", 22))
+    # the lives as the HUD shows them: one darkens with each mistake
+    rows = ((y + 250, 0, "3 lives"), (y + 335, 1, "a mistake"), (y + 420, 3, "Game over"))
+    for top, lost, label in rows:
+        for i in range(3):
+            out.append(life_mark(d, x + 40 + i * 80, top, lost=i < lost))
+        out.append(small_label(d, x + 430, top + LIFE_H / 2, label, 28 if lost == 3 else 24))
+    out.append(curved_arrow(d, x + 292, y + 420 + LIFE_H / 2, x + 315, y + 420 + LIFE_H / 2 - 16,
+                            x + 340, y + 420 + LIFE_H / 2, width=8, colour=P["bad"]))
     return "".join(out)
 
 
 d = Doc(1280, 720)
-tutorial_page(d, 5, "Years and mistakes", [
-    "A year ends when the nest is empty: no eggs, no chicks.",
-    "Then six new eggs arrive and the next year begins.",
-    "The marks at the bottom count mistakes. Three mistakes end the game.",
-    "Have fun!",
+tutorial_page(d, 5, "Years and lives", [
+    "A year ends when the nest is empty. Six new eggs come, and points grow by a tenth.",
+    "A lost chick or a stolen egg costs one of your three lives. Losing all three ends the game.",
+    "Your score never drops below 0. Have fun!",
 ], art)
 d.print()

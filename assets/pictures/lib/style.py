@@ -32,9 +32,10 @@ PALETTE = {
     "pouch": "#f9c56a",
     "eye": "#2c2420",
     "crest": "#f07a5a",
-    # the enemy bird
-    "enemy": "#6b5a8e",
-    "enemy_dark": "#46396a",
+    # the enemy bird: its plumage is the sage green the game tints its
+    # feathers with, (140, 182, 123), so a burst reads as its own feathers
+    "enemy": "#8cb67b",
+    "enemy_dark": "#4b6a4a",
     "enemy_beak": "#e8c840",
     # items
     "food_fish": "#f08c3a",

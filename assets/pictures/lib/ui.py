@@ -461,7 +461,8 @@ def pelikorn(d, x, y, s, neck=None):
 
 
 def enemy_bird(d, cx, cy, s, knocked=False, face_left=False):
-    """The purple egg thief, wings up, about s wide, facing right."""
+    """The sage-green egg thief in its dark mask, wings up, about s wide,
+    facing right."""
     o = P["outline"]
     c = P["enemy"]
     body = d.rad([(0, lighten(c, 0.4)), (0.6, c), (1, P["enemy_dark"])], 0.4, 0.3, 0.75)
@@ -471,16 +472,18 @@ def enemy_bird(d, cx, cy, s, knocked=False, face_left=False):
                     fill=d.shade(P["enemy_dark"], 0.3, 0.1), stroke=o, width=6))
     out.append(path("M-46,4 L-70,-4 L-66,14 L-44,14 Z", fill=P["enemy_dark"], stroke=o, width=5))
     out.append(f'<ellipse cx="0" cy="10" rx="44" ry="28" fill="{body}" stroke="{o}" stroke-width="6"/>')
+    # the near wing raised behind the head, so its mask and eye show
+    out.append(path("M-4,0 Q-2,-66 28,-74 Q26,-34 20,8 Z",
+                    fill=d.shade(c, 0.25, 0.1), stroke=o, width=6))
     out.append(f'<circle cx="34" cy="-14" r="22" fill="{body}" stroke="{o}" stroke-width="6"/>')
+    out.append(path("M14,-22 Q30,-30 50,-27 L52,-10 Q32,-12 14,-8 Z", fill=world.C["enemy_mask"]))
     out.append(path("M52,-20 L84,-10 L52,-2 Z", fill=P["enemy_beak"], stroke=o, width=5))
     if knocked:
-        out.append(path("M32,-24 l10,10 M42,-24 l-10,10", stroke=o, width=4))
+        out.append(path("M32,-24 l10,10 M42,-24 l-10,10", stroke="#ffffff", width=4))
     else:
-        out.append(f'<circle cx="38" cy="-18" r="5" fill="#ffffff"/>'
+        out.append(f'<circle cx="38" cy="-18" r="6" fill="{world.C["enemy_eye"]}" stroke="{o}" stroke-width="2"/>'
                    f'<circle cx="39" cy="-18" r="3" fill="{P["eye"]}"/>'
                    f'<path d="M26,-30 L46,-24" stroke="{o}" stroke-width="5" stroke-linecap="round"/>')
-    out.append(path("M6,-2 Q10,-66 40,-72 Q40,-30 28,8 Z",
-                    fill=d.shade(c, 0.25, 0.1), stroke=o, width=6))
     out.append(path("M-6,36 l-4,14 M10,36 l4,14", stroke=P["enemy_beak"], width=5))
     out.append("</g>")
     return "".join(out)
@@ -501,6 +504,38 @@ def hand(d, cx, cy, s, pressed=True):
     out.append(path("M20,50 L22,66 M38,50 L38,64", stroke=darken("#f7c9a0", 0.35), width=4))
     out.append("</g>")
     return "".join(out)
+
+
+def mouse(d, cx, cy, s):
+    """A computer mouse about s tall, centred on (cx, cy), its left button
+    pressed and lit, its cable leaving from the top."""
+    o = P["outline"]
+    k = s / 100
+    body = d.shade("#f4f1ea", 0.3, 0.18)
+    out = [f'<g transform="translate({f(cx)},{f(cy)}) scale({f(k)})">']
+    out.append(path("M0,-48 Q2,-58 12,-60", stroke=o, width=7))
+    out.append(f'<rect x="-34" y="-50" width="68" height="100" rx="34" fill="{body}" stroke="{o}" '
+               f'stroke-width="7"/>')
+    out.append(path("M-30,-14 L-30,-18 Q-30,-46 -3,-46 L-3,-14 Z", fill=P["gold"]))
+    out.append(path("M-31,-14 L31,-14 M0,-47 L0,-14", stroke=o, width=6))
+    out.append("</g>")
+    return "".join(out)
+
+
+def continue_prompt(label, icon):
+    """The prompt on the title and game-over screens: one picture (not a
+    button sheet), shown at (640, 690) at scale 0.8. Its cell reaches below
+    the screen's bottom edge, so the plate sits high in it and ends about 4
+    view units above the edge. icon(d, x, y) draws the gesture at the plate's
+    left end, around (x, y)."""
+    w, h = 420, 80
+    d = Doc(w, h)
+    body, (_, cy) = d.plate(w / 2, h / 2 - 4, w - 8, h - 18, P["beak"], 0)
+    d.add(body)
+    d.add(icon(d, 50, cy - 20))
+    d.add(d.ctext(w / 2 + 24, cy, label, fit_size(label, w - 130, 36), fill="#ffffff", outline=P["outline"],
+                  width=6))
+    return d
 
 
 def speaker(cx, cy, r, colour=None, waves=True, crossed=False):
@@ -895,6 +930,55 @@ def mistake_mark(d, cx, cy, r, used):
     clip = f"mm{int(cx)}_{int(cy)}"
     d.raw_def(clip, f'<clipPath id="{clip}"><circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r - 3)}"/></clipPath>')
     return out + f'<g clip-path="url(#{clip})">{head}</g>'
+
+
+def score_mark(d, cx, cy, amount, scale=0.5):
+    """A floating score mark as the game shows it at its full size, scaled:
+    the chip of plusPoint.png or minusPoint.png and the number on it, white
+    with a dark edge (the game writes a loss with its minus, a gain without
+    its plus, which the chip carries)."""
+    kind = "plus" if amount > 0 else "minus"
+    w, h, body, defs = world.point_badge_parts(kind, gid=f"mark_{kind}")
+    d.raw_def(f"mark_{kind}", defs)
+    number = d.ctext(w / 2, h / 2, str(amount), 60, fill="#ffffff", outline=P["outline"],
+                     width=2 * world.BADGE_NUMBER_EDGE)
+    return (f'<g transform="translate({f(cx)},{f(cy)}) scale({f(scale)}) translate({f(-w / 2)},{f(-h / 2)})">'
+            f'{body}{number}</g>')
+
+
+# A life in the HUD: the picture's size, and the colour the game multiplies a
+# lost life by.
+LIFE_W, LIFE_H = 72, 64
+LIFE_LOST = 30 / 255
+
+
+def life_mark(d, x, y, lost=False):
+    """One of the three lives, its top-left corner at (x, y), 72 x 64: a red
+    heart with the game's dark outline and the pelikorn's white head in it,
+    bright on whatever lies behind it. A lost life is the same picture
+    multiplied by (30, 30, 30), as the game darkens it: a black heart."""
+    o = P["outline"]
+    # a transparent margin all round, so the mark never shows cut at its cell edge
+    cx, cy, rx, ry = x + LIFE_W / 2, y + LIFE_H / 2, LIFE_W / 2 - 7, LIFE_H / 2 - 7
+
+    def pt(u, v):
+        return f"{f(cx + u * rx)},{f(cy + v * ry)}"
+    heart = (f"M{pt(0, -0.52)} C{pt(0.08, -1.02)} {pt(1.02, -1.08)} {pt(1.0, -0.34)} "
+             f"C{pt(0.98, 0.2)} {pt(0.42, 0.58)} {pt(0, 1.0)} "
+             f"C{pt(-0.42, 0.58)} {pt(-0.98, 0.2)} {pt(-1.0, -0.34)} "
+             f"C{pt(-1.02, -1.08)} {pt(-0.08, -1.02)} {pt(0, -0.52)} Z")
+    fill = d.rad([(0, "#ff9d8c"), (0.5, P["bad"]), (1, world.C["bad_dark"])], 0.35, 0.3, 0.8)
+    out = [f'<path d="{heart}" fill="{fill}" stroke="{o}" stroke-width="{OUTLINE}" stroke-linejoin="round"/>',
+           f'<ellipse cx="{f(cx - rx * 0.52)}" cy="{f(cy - ry * 0.55)}" rx="{f(rx * 0.2)}" ry="{f(ry * 0.12)}" '
+           f'fill="#ffffff" opacity="0.7" transform="rotate(-35 {f(cx - rx * 0.52)} {f(cy - ry * 0.55)})"/>',
+           pelikorn_head(d, cx + rx * 0.42, cy - ry * 0.2, 16)]
+    markup = "".join(out)
+    if lost:
+        k = f(LIFE_LOST, 4)
+        d.raw_def("lifeLost", f'<filter id="lifeLost" color-interpolation-filters="sRGB"><feColorMatrix '
+                              f'type="matrix" values="{k} 0 0 0 0 0 {k} 0 0 0 0 0 {k} 0 0 0 0 0 1 0"/></filter>')
+        markup = f'<g filter="url(#lifeLost)">{markup}</g>'
+    return markup
 
 
 def small_label(d, cx, cy, s, size=24, fill=None):

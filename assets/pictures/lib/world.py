@@ -26,7 +26,8 @@ WORLD = {
     "egg_spot": "#b89a6c",
     "inside": "#7a5a3a",
     "poison": "#a8e03c",
-    "enemy_light": "#8d7bb4",
+    "enemy_light": "#c2dcb2",
+    "enemy_mask": "#33302f",
     "enemy_eye": "#ffe14a",
     "enemy_beak_dark": "#b8901c",
     "splash": "#e8f8ff",
@@ -164,39 +165,57 @@ def cloud(width, height, seed, puffs):
 
 # ---------------------------------------------------------------- score badges
 
-def point_badge(kind):
-    """A 200 x 100 pill behind a white score number (wide enough for "-1000"):
-    green with a gold rim, a sparkle and a white plus sign in its left end, so
-    that a gain reads "+100" as a loss reads "-100"; red with a crack for minus
-    (the number carries its own minus)."""
-    from style import svg
-    w, h = 200, 100
+# The number the game sets on a badge: white, bold, size 60, centred on the
+# badge, with a dark edge as wide as this. Digits are about 35 x 45 pixels,
+# their strokes about 10 thick; "1000" is 139 pixels wide, "-1000" 162.
+BADGE_DIGIT_HEIGHT = 45
+BADGE_STROKE = 10
+BADGE_NUMBER_EDGE = 3
+BADGE_WIDEST_GAIN = 139
+
+
+def point_badge_parts(kind, gid="pb"):
+    """The opaque chip behind a floating score number: a deep green or deep
+    red pill with a dark outline and a light rim inside it, so it stands out
+    on the sky, the trees, the pond and the thief alike, and keeps a plain
+    middle under the number. A gain's chip carries a white plus in its left
+    end, as tall and as bold as the digits and edged as they are, left of the
+    widest number a gain shows; a loss's number carries its own minus.
+    Returns (width, height, body, defs); the gradient's id is gid."""
     good = kind == "plus"
-    base, dark, light = ((C["good"], C["good_dark"], "#9be38a") if good else (C["bad"], C["bad_dark"], "#ff8d80"))
+    plus_arm = BADGE_DIGIT_HEIGHT * 0.42
+    plus_x = -(BADGE_WIDEST_GAIN / 2 + BADGE_NUMBER_EDGE + 8 + plus_arm)
+    w = 2 * (-plus_x + plus_arm + BADGE_NUMBER_EDGE + 16)
+    h = BADGE_DIGIT_HEIGHT + 2 * (BADGE_NUMBER_EDGE + 12)
+    w, h = int(round(w / 2)) * 2, int(round(h / 2)) * 2
+    base, dark, light = (("#2f8a2e", "#1f5e1f", "#5cb44a") if good else ("#b3322a", "#7e1e19", "#dd5a4b"))
     rim = C["gold"] if good else "#ffb0a6"
-    defs = (f'<linearGradient id="pb" x1="0" y1="0" x2="0.2" y2="1"><stop offset="0" stop-color="{light}"/>'
-            f'<stop offset="0.5" stop-color="{base}"/><stop offset="1" stop-color="{dark}"/></linearGradient>')
-    body = [f'<rect x="6" y="8" width="{w - 12}" height="{h - 16}" rx="{(h - 16) / 2}" fill="{OL}" opacity="0.25" '
-            f'transform="translate(3 4)"/>',
-            f'<rect x="6" y="6" width="{w - 12}" height="{h - 16}" rx="{(h - 16) / 2}" fill="url(#pb)" '
-            f'stroke="{OL}" stroke-width="5"/>',
-            f'<rect x="14" y="13" width="{w - 28}" height="{h - 30}" rx="{(h - 30) / 2}" fill="none" '
-            f'stroke="{rim}" stroke-width="4" opacity="0.9"/>',
-            f'<path d="M34,22 Q{w / 2},10 {w - 34},22" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.45"/>']
+    cx, cy = w / 2, h / 2
+    defs = (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{light}"/>'
+            f'<stop offset="0.45" stop-color="{base}"/><stop offset="1" stop-color="{dark}"/></linearGradient>')
+    e = 5  # the outline
+    pill_h = h - 2 * e
+    body = [f'<rect x="{e}" y="{e}" width="{w - 2 * e}" height="{pill_h}" rx="{f(pill_h / 2)}" '
+            f'fill="url(#{gid})" stroke="{OL}" stroke-width="{e * 2}" paint-order="stroke"/>',
+            f'<rect x="{e + 4}" y="{e + 4}" width="{w - 2 * e - 8}" height="{pill_h - 8}" '
+            f'rx="{f((pill_h - 8) / 2)}" fill="none" stroke="{rim}" stroke-width="3"/>',
+            f'<path d="M{f(cx - w * 0.3)},{e + 10} Q{f(cx)},{e + 5} {f(cx + w * 0.3)},{e + 10}" fill="none" '
+            f'stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.35"/>']
     if good:
-        x, y, r = w - 16, 12, 9
-        body.append(f'<path d="M{x},{y - r} Q{x},{y} {x + r},{y} Q{x},{y} {x},{y + r} Q{x},{y} {x - r},{y} '
-                    f'Q{x},{y} {x},{y - r}Z" fill="{C["gold"]}" stroke="{OL}" stroke-width="2.5"/>')
-        # the plus, as bold as the number's strokes, left of a three-digit number
-        px, py, arm, half = 29, h / 2, 16, 5
-        plus = (f"M{px - half},{py - arm} h{2 * half} v{arm - half} h{arm - half} v{2 * half} h{half - arm} "
-                f"v{arm - half} h{-2 * half} v{half - arm} h{half - arm} v{-2 * half} h{arm - half} Z")
-        body.append(f'<path d="{plus}" fill="#ffffff" stroke="{C["good_dark"]}" stroke-width="3" '
+        px, py, arm, half = cx + plus_x, cy, plus_arm, BADGE_STROKE * 0.55
+        plus = (f"M{f(px - half)},{f(py - arm)} h{f(2 * half)} v{f(arm - half)} h{f(arm - half)} v{f(2 * half)} "
+                f"h{f(half - arm)} v{f(arm - half)} h{f(-2 * half)} v{f(half - arm)} h{f(half - arm)} "
+                f"v{f(-2 * half)} h{f(arm - half)} Z")
+        body.append(f'<path d="{plus}" fill="#ffffff" stroke="{OL}" stroke-width="{2 * BADGE_NUMBER_EDGE}" '
                     f'stroke-linejoin="round" paint-order="stroke"/>')
-    else:
-        body.append(f'<polyline points="{w - 30},8 {w - 36},20 {w - 28},28" fill="none" stroke="{C["bad_dark"]}" '
-                    f'stroke-width="3.5" stroke-linecap="round"/>')
-    return svg(w, h, "".join(body), defs)
+    return w, h, "".join(body), defs
+
+
+def point_badge(kind):
+    """The score chip as a picture of its own (plusPoint.png, minusPoint.png)."""
+    from style import svg
+    w, h, body, defs = point_badge_parts(kind)
+    return svg(w, h, body, defs)
 
 
 # ---------------------------------------------------------------- the pond's water

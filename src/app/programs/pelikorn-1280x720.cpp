@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "app/BuildSettings.h"
+#include "app/Runner.h"
 
 int main() { return runGame(Builds::Window1280x720); }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Where pictures land in whole pixels, and the rectangles a frame draws again:
 // plain numbers, no display needed.
-#include "kit/PictureFacts.h"
-#include "kit/PixelRects.h"
+#include "render/PictureFacts.h"
+#include "render/PixelRects.h"
+#include "render/Region.h"
+#include "support/ViewMapping.h"
 
 #include <SFML/Graphics/Transformable.hpp>
-#include <SFML/Graphics/View.hpp>
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,6 @@
 namespace {
 
 using namespace pixelRects;
-
-// The game's 1280x720 view on a target of the given size.
-Mapping gameViewOn(unsigned width, unsigned height) {
-    const sf::View view({640.f, 360.f}, {1280.f, 720.f});
-    return {view.getTransform(), {0, 0, static_cast<int>(width), static_cast<int>(height)}, {width, height}};
-}
 
 sf::Transform placed(float x, float y, float degrees = 0.f) {
     sf::Transformable t;

@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "kit/PixelRects.h"
+#include "render/PixelRects.h"
 
-#include "kit/PictureFacts.h"
+#include "render/PictureFacts.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace pixelRects {
 
 namespace {
-
-// Smoothing samples one texel around each point: a pixel is covered by the
-// opaque rows only this far inside them.
-constexpr float kSolidInsetTexels = 1.f;
 
 sf::IntRect clippedPixels(float left, float top, float right, float bottom, sf::Vector2u size) {
     const int l = std::max(0, static_cast<int>(left));
@@ -111,9 +106,10 @@ sf::IntRect spriteReach(const Mapping& mapping, const sf::Transform& transform, 
     if (x.length == 0 || y.length == 0) return {};
     sf::FloatRect local(0.f, 0.f, static_cast<float>(x.length), static_cast<float>(y.length));
     if (facts) {
-        // Smoothing reads a texel beyond the rectangle too: a neighbour on
-        // the sheet may show in the edge pixels.
-        const sf::IntRect read(x.low - 1, y.low - 1, x.length + 2, y.length + 2);
+        // Smoothing reads beyond the rectangle too: a neighbour on the sheet
+        // may show in the edge pixels.
+        constexpr int beyond = static_cast<int>(SmoothingTexels);
+        const sf::IntRect read(x.low - beyond, y.low - beyond, x.length + 2 * beyond, y.length + 2 * beyond);
         const sf::IntRect shown = overlap(facts->visible, read);
         if (isEmpty(shown)) return {};
         local = localRect(x, y, shown, padding.texels);
@@ -131,8 +127,10 @@ sf::IntRect spriteSolid(const Mapping& mapping, const sf::Transform& transform, 
     const Span y = spanOf(textureRect.top, textureRect.height);
     const sf::IntRect solid = overlap(facts.solid, {x.low, y.low, x.length, y.length});
     if (isEmpty(solid)) return {};
-    // Every sample of an opaque picture is opaque, up to the quad's edge.
-    const float inset = facts.opaque ? 0.f : kSolidInsetTexels;
+    // Every sample of an opaque picture is opaque, up to the quad's edge;
+    // elsewhere a pixel is covered only where smoothing reads nothing but
+    // the opaque rows.
+    const float inset = facts.opaque ? 0.f : SmoothingTexels;
     const sf::FloatRect local = localRect(x, y, solid, -inset);
     if (local.width <= 0.f || local.height <= 0.f) return {};
     return pixelsInside(boxOf(mapping, transform.transformRect(local)), mapping.size);
@@ -188,55 +186,6 @@ std::array<sf::IntRect, 4> around(const sf::IntRect& outer, const sf::IntRect& h
 
 sf::IntRect fromBottom(const sf::IntRect& rect, unsigned height) {
     return {rect.left, static_cast<int>(height) - (rect.top + rect.height), rect.width, rect.height};
-}
-
-namespace {
-bool worthJoining(const sf::IntRect& a, const sf::IntRect& b) {
-    return area(unite(a, b)) <= area(a) + area(b) + Region::JoiningSlack;
-}
-}  // namespace
-
-void Region::add(sf::IntRect rect) {
-    if (isEmpty(rect)) return;
-    // A union may now be worth joining with another: look again until none is.
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < used; ++i)
-            if (worthJoining(rects[i], rect)) {
-                rect = unite(rects[i], rect);
-                remove(i);
-                joined = true;
-                break;
-            }
-    }
-    if (used == MostRects) {
-        // Full: the new rectangle joins the one whose union adds least.
-        std::size_t best = 0;
-        long leastGrowth = std::numeric_limits<long>::max();
-        for (std::size_t i = 0; i < used; ++i) {
-            const long growth = pixelRects::area(unite(rects[i], rect)) - pixelRects::area(rects[i]);
-            if (growth < leastGrowth) {
-                leastGrowth = growth;
-                best = i;
-            }
-        }
-        rect = unite(rects[best], rect);
-        remove(best);
-        add(rect);
-        return;
-    }
-    rects[used++] = rect;
-}
-
-void Region::remove(std::size_t index) {
-    rects[index] = rects[used - 1];
-    --used;
-}
-
-long Region::area() const {
-    long sum = 0;
-    for (const sf::IntRect& rect : *this) sum += pixelRects::area(rect);
-    return sum;
 }
 
 }  // namespace pixelRects

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "kit/PictureFacts.h"
+#include "render/PictureFacts.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "kit/DrawLayers.h"
+
 // Every draw layer of the game, in the order the pictures stack: a lower
 // layer is drawn first, further back. Within one layer, push order decides.
 namespace layers {
@@ -42,6 +44,6 @@ constexpr int Dialog = 299;
 constexpr int Options = 299;
 constexpr int YearSign = 299;
 constexpr int HudText = 299;       // egg count, board lines and volumes
-constexpr int Top = 300;           // dialog buttons, the tap prompt, score marks
+constexpr int Top = DrawLayers::LayerCount - 1;  // dialog buttons, the tap prompt, score marks
 
 }  // namespace layers

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "kit/PixelRects.h"
+#include "render/FrameRecord.h"
+#include "render/PixelRects.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class PixelClip;
+class Region;
 class TargetTextures;
 
 // One large picture followed from frame to frame, and whether it is held.
@@ -66,12 +68,14 @@ public:
 
     // A new mapping lets every picture go; their textures stay if the size does.
     void startFrame(const pixelRects::Mapping& mapping, const sf::View& view);
-    // The picture followed for this sprite, once it is steady; null while
-    // it is not, or where it is not worth holding.
-    HeldPicture* follow(const sf::Sprite& sprite, int layer, std::uint64_t look);
-    // Holds a steady picture a frame draws, the first time: true when it is
-    // held and is to be composited.
-    bool hold(HeldPicture& picture, const sf::Sprite& sprite);
+    // Follows the frame's large sprites: each record of one that is steady
+    // is given its held picture (the rest keep none).
+    void follow(FrameRecords& records);
+    // Holds the steady pictures the frame draws in the region (all of them
+    // where it is drawn whole, region null), the first time a frame draws
+    // each; a record whose picture is not held then gives it up, and is
+    // drawn as it is.
+    void hold(FrameRecords& records, const Region* region);
     // Pictures not queued in this frame give their places up.
     void endFrame();
     // Drops everything held (the textures stay).
@@ -86,7 +90,8 @@ public:
 
 private:
     HeldPicture* slotFor(const sf::Drawable* drawable);
-    bool drawHeld(HeldPicture& picture, const sf::Sprite& sprite);
+    HeldPicture* pictureFor(const FrameRecord& record);
+    bool drawHeld(HeldPicture& picture, const FrameRecord& record);
     int freeTexture();
 
     TargetTextures& textures;

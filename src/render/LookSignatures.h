@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "kit/DrawQueue.h"
-
 #include <cstdint>
+
+struct FrameRecord;
 
 // A number for what a queued drawable shows and where: equal numbers mean
 // the same pixels, so a frame may keep whatever did not change. A sprite is
@@ -12,7 +12,8 @@
 // by its owner's number. Each also by the drawable and its layer.
 class LookSignatures {
 public:
-    std::uint64_t of(const QueuedDrawable& entry);
+    // The look of a record whose drawable has been read for what it is.
+    std::uint64_t of(const FrameRecord& record);
 
 private:
     // A drawable of another kind has nothing to compare it by: each gets a

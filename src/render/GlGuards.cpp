@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "kit/GlGuards.h"
+#include "render/GlGuards.h"
 
-#include "kit/PixelRects.h"
+#include "render/PixelRects.h"
 
 #include <SFML/Window/Context.hpp>
 #include <SFML/Window/GlResource.hpp>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "kit/Layers.h"
+#include "app/Layers.h"
 
 #include <SFML/System/Vector2.hpp>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "kit/TargetTextures.h"
+#include "render/TargetTextures.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>

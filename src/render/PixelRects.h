@@ -3,7 +3,7 @@
 
 // The renderer's rectangle maths, in plain numbers: where something drawn in
 // view units lands on the target in whole pixels, how far smoothing reaches
-// beyond what a picture shows, and the rectangles a frame draws again.
+// beyond what a picture shows, and how rectangles are cut and joined.
 // Target pixels are counted from the top left.
 
 #include <SFML/Graphics/Color.hpp>
@@ -12,7 +12,6 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <array>
-#include <cstddef>
 
 struct PictureFacts;
 
@@ -37,14 +36,21 @@ struct Box {
 // Where a rectangle of view units lands: the bounds of its four corners.
 Box boxOf(const Mapping& mapping, const sf::FloatRect& area);
 
+// Smoothing mixes one texel around each point into a pixel. That one texel
+// sets every margin the renderer keeps: beyond what a picture shows (its
+// edge pixels, a neighbouring frame of its sheet), beyond a text's bounds
+// (each glyph's quad carries that much padding), and inside the opaque rows
+// of a picture before its pixels cover whatever lies below.
+constexpr float SmoothingTexels = 1.f;
+
 // How far beyond what a drawable shows its drawing may change pixels:
-// smoothing mixes in one texel beyond a picture's edge, and a pixel more
-// keeps clear of the rasteriser's rounding.
+// smoothing's texel, and a pixel more to keep clear of the rasteriser's
+// rounding.
 struct Padding {
     float texels;
     float pixels;
 };
-constexpr Padding FilterPadding{1.f, 1.f};
+constexpr Padding FilterPadding{SmoothingTexels, 1.f};
 constexpr Padding NoPadding{0.f, 0.f};
 
 // The pixels a sprite may change: those its quad covers, or for a noted
@@ -76,34 +82,5 @@ std::array<sf::IntRect, 4> around(const sf::IntRect& outer, const sf::IntRect& h
 
 // The same rectangle with rows counted from the bottom, as GL counts them.
 sf::IntRect fromBottom(const sf::IntRect& rect, unsigned height);
-
-// The rectangles a frame draws again. Each added rectangle joins one it
-// overlaps (or nearly touches) when their union costs little more than the
-// two; past the most the region holds, the pair whose union adds least
-// joins. Nothing is allocated.
-class Region {
-public:
-    static constexpr std::size_t MostRects = 12;
-    // Two rectangles join when their union is at most this many pixels
-    // larger than both: a pass costs a draw call for every drawable it
-    // touches, about what filling this many pixels costs.
-    static constexpr long JoiningSlack = 64 * 64;
-
-    void clear() { used = 0; }
-    void add(sf::IntRect rect);
-
-    std::size_t size() const { return used; }
-    bool empty() const { return used == 0; }
-    const sf::IntRect* begin() const { return rects.data(); }
-    const sf::IntRect* end() const { return rects.data() + used; }
-    // The pixels drawn, counting overlaps once per rectangle.
-    long area() const;
-
-private:
-    void remove(std::size_t index);
-
-    std::array<sf::IntRect, MostRects> rects{};
-    std::size_t used = 0;
-};
 
 }  // namespace pixelRects

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "kit/HeldPictures.h"
+#include "render/HeldPictures.h"
 
-#include "kit/GlGuards.h"
-#include "kit/PictureFacts.h"
-#include "kit/TargetTextures.h"
+#include "render/GlGuards.h"
+#include "render/PictureFacts.h"
+#include "render/Region.h"
+#include "render/TargetTextures.h"
 
 #include <cmath>
 
@@ -64,22 +65,33 @@ HeldPicture* HeldPictures::slotFor(const sf::Drawable* drawable) {
     return free;
 }
 
-HeldPicture* HeldPictures::follow(const sf::Sprite& sprite, int layer, std::uint64_t look) {
-    const PictureFacts* facts = pictureFacts::find(sprite.getTexture());
+HeldPicture* HeldPictures::pictureFor(const FrameRecord& record) {
     // Opaque pictures are drawn unblended already; small ones cost little.
-    if (!facts || facts->opaque || !coversShare(view, sprite, ShareOfTarget)) return nullptr;
-    HeldPicture* picture = slotFor(&sprite);
+    if (!record.facts || record.facts->opaque || !coversShare(view, *record.sprite, ShareOfTarget)) return nullptr;
+    HeldPicture* picture = slotFor(record.entry.drawable);
     if (!picture) return nullptr;
-    picture->layer = layer;
-    picture->observe(look);
+    picture->layer = record.entry.layer;
+    picture->observe(record.look);
     const bool mayHold = picture->stage == HeldPicture::Stage::Steady || picture->stage == HeldPicture::Stage::Held;
     return mayHold ? picture : nullptr;
 }
 
-bool HeldPictures::hold(HeldPicture& picture, const sf::Sprite& sprite) {
-    if (picture.stage == HeldPicture::Stage::Steady)
-        picture.stage = drawHeld(picture, sprite) ? HeldPicture::Stage::Held : HeldPicture::Stage::Refused;
-    return picture.stage == HeldPicture::Stage::Held;
+void HeldPictures::follow(FrameRecords& records) {
+    for (FrameRecord& record : records) record.held = record.sprite ? pictureFor(record) : nullptr;
+}
+
+void HeldPictures::hold(FrameRecords& records, const Region* region) {
+    for (FrameRecord& record : records) {
+        if (!record.held) continue;
+        bool drawn = !pixelRects::isEmpty(record.reach) && !region;
+        if (region)
+            for (const sf::IntRect& rect : *region)
+                drawn = drawn || !pixelRects::isEmpty(pixelRects::overlap(record.reach, rect));
+        HeldPicture& picture = *record.held;
+        if (drawn && picture.stage == HeldPicture::Stage::Steady)
+            picture.stage = drawHeld(picture, record) ? HeldPicture::Stage::Held : HeldPicture::Stage::Refused;
+        if (!drawn || picture.stage != HeldPicture::Stage::Held) record.held = nullptr;
+    }
 }
 
 void HeldPictures::endFrame() {
@@ -102,20 +114,17 @@ int HeldPictures::freeTexture() {
     return -1;
 }
 
-bool HeldPictures::drawHeld(HeldPicture& picture, const sf::Sprite& sprite) {
-    const PictureFacts& facts = *pictureFacts::find(sprite.getTexture());
-    picture.shown = pixelRects::spriteReach(mapping, sprite.getTransform(), sprite.getTextureRect(), &facts,
-                                            pixelRects::FilterPadding);
+bool HeldPictures::drawHeld(HeldPicture& picture, const FrameRecord& record) {
+    picture.shown = record.reach;
     // A picture showing on a small part of the target is not worth a texture.
     if (pixelRects::area(picture.shown) * ShareOfTarget < pixelRects::area(mapping.whole())) return false;
     if (picture.texture < 0) picture.texture = freeTexture();
     if (picture.texture < 0) return false;
-    picture.solid = pixelRects::spriteSolid(mapping, sprite.getTransform(), sprite.getTextureRect(),
-                                            sprite.getColor(), facts);
+    picture.solid = record.solid;
     sf::RenderTexture& held = *pool[static_cast<std::size_t>(picture.texture)];
     held.setView(view);
     held.clear(sf::Color::Transparent);
-    held.draw(sprite, sf::RenderStates(kPremultiplying));
+    held.draw(*record.sprite, sf::RenderStates(kPremultiplying));
     held.display();
     return true;
 }

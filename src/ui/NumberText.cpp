@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "kit/NumberText.h"
+#include "ui/NumberText.h"
 
 #include <cstdio>
 

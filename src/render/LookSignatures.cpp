@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "kit/LookSignatures.h"
+#include "render/LookSignatures.h"
+
+#include "render/FrameRecord.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -33,13 +35,14 @@ private:
 
 }  // namespace
 
-std::uint64_t LookSignatures::of(const QueuedDrawable& entry) {
+std::uint64_t LookSignatures::of(const FrameRecord& record) {
+    const QueuedDrawable& entry = record.entry;
     Fnv look;
     look.add(entry.drawable);
     look.add(entry.layer);
     switch (entry.kind) {
         case DrawableKind::Sprite: {
-            const auto& sprite = static_cast<const sf::Sprite&>(*entry.drawable);
+            const sf::Sprite& sprite = *record.sprite;
             look.add(sprite.getTexture());
             look.add(sprite.getTextureRect());
             look.addColour(sprite.getColor());
@@ -47,7 +50,7 @@ std::uint64_t LookSignatures::of(const QueuedDrawable& entry) {
             break;
         }
         case DrawableKind::Text: {
-            const auto& text = static_cast<const sf::Text&>(*entry.drawable);
+            const sf::Text& text = *record.text;
             look.add(text.getFont());
             look.add(text.getCharacterSize());
             look.add(text.getStyle());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "kit/TextureHandle.h"
+#include "loading/TextureHandle.h"
 
-#include "kit/PictureFacts.h"
+#include "render/PictureFacts.h"
 #include "loading/AssetPath.h"
 #include "loading/AssetPreloader.h"
 
