@@ -91,11 +91,10 @@ def play_title_to_exit(path, workdir, assets, name):
         try:
             walk = (EmulatedWalk if EMULATED else harness.Walk)(screen, game, name)
             harness.check(walk.size == (1280, 720), f"the window is 1280x720 (got {walk.size})")
-            title = walk.wait_for(
-                "title", lambda s: harness.picture_difference(s, prompt, PROMPT, 0.8) < harness.MATCH_LIMIT,
-                timeout=300.0 if EMULATED else 20.0)
-            harness.expect_picture(title, prompt, PROMPT, "the title shows its tap prompt", scale=0.8,
-                                   controls=[("main menu's play", play)])
+            title = walk.wait_for("title", harness.shows_title(assets, path),
+                                  timeout=300.0 if EMULATED else 20.0)
+            harness.expect_picture(title, prompt, PROMPT, "the title shows its prompt",
+                                   scale=harness.PROMPT_SCALE, controls=[("main menu's play", play)])
             code = harness.click_to_menu_then_quit(walk, assets, title,
                                                    "a click on the title leads to the main menu")
             harness.check(code == 0, f"Quit, then yes, ends the program with exit code 0 (got {code})")
