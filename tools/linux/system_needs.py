@@ -9,7 +9,7 @@ LISTED = Path(__file__).resolve().parent / "system-libraries.txt"
 
 def system_needs(arch: str) -> SimpleNamespace:
     """libraries: the sonames the programs may need; glibc: the newest glibc
-    version they ask for, e.g. "2.30"; packages: the Debian packages holding
+    version they ask for, e.g. "2.29"; packages: the Debian packages holding
     them."""
     libraries, glibc, packages = [], None, set()
     for line in LISTED.read_text().splitlines():
