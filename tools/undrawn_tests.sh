@@ -14,7 +14,7 @@ build=$(realpath "${1:-$root/build}")
 cd "$root/build"
 export ORVANE_SOURCE_DIR=$root
 ulimit -c 0  # a suite that draws aborts: no core files
-suites=$("$build/tests/unit_tests" --gtest_list_tests | awk '/^[^ ]/ {name = $1; sub(/\.$/, "", name); print name}')
+suites=$("$build/tests/unit_tests" --gtest_list_tests | awk '/^[^ ]+\.$/ {sub(/\.$/, ""); print}')
 undrawn=()
 # The shell's own note of each suite that aborted goes with the rest.
 for suite in $suites; do
