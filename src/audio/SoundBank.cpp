@@ -129,19 +129,25 @@ void SoundBank::playVaried(int index, float spread) {
     const float r = static_cast<float>(std::rand() % 200);
     if (!deviceOpen) return;
     entry.sound.setPitch(1.f + spread * (1.f - r / 100.f));
-    entry.sound.play();
+    start(entry);
 }
 
 void SoundBank::play(int index) {
     SoundEntry& entry = sound(index);
-    if (deviceOpen) entry.sound.play();
+    if (deviceOpen) start(entry);
 }
 
 void SoundBank::playAtPitch(int index, float pitch) {
     SoundEntry& entry = sound(index);
     if (!deviceOpen) return;
     entry.sound.setPitch(pitch);
+    start(entry);
+}
+
+void SoundBank::start(SoundEntry& entry) {
+    if (!entry.buffer || entry.buffer->getSampleCount() == 0) return;  // its file was missing or broken
     entry.sound.play();
+    ++entry.starts;
 }
 
 void SoundBank::playMusic(int index) {

@@ -18,6 +18,10 @@ struct SoundEntry {
     float volume = 50.f;      // the bank's percent last applied
     std::shared_ptr<const sf::SoundBuffer> buffer;
     sf::Sound sound;  // one voice per entry: playing again restarts it
+    // How often the bank has started the voice. The device plays it on its
+    // own clock, so a short effect may be over before anyone looks; this says
+    // that it was started, whatever the clock.
+    unsigned starts = 0;
 };
 
 struct MusicEntry {
@@ -77,6 +81,7 @@ public:
 private:
     void openMusic();
     void addEffect(std::shared_ptr<const sf::SoundBuffer> buffer);
+    static void start(SoundEntry& entry);
 
     bool deviceOpen;
     std::vector<std::unique_ptr<SoundEntry>> sounds;

@@ -412,7 +412,7 @@ struct MouseFlow : ::testing::Test {
     TestGame t{PointerModel::Mouse};
     Game& g = *t.game;
     UserInterface& ui = g.ui();
-    sf::Sound& click() { return g.sounds().sound(Sfx::Button).sound; }
+    unsigned clicks() { return g.sounds().sound(Sfx::Button).starts; }
 
     void click(const Button& button, bool right = false) {
         t.pointer.moveTo(button.position.x, button.position.y);
@@ -452,14 +452,15 @@ TEST_F(MouseFlow, AButtonLightsUnderTheMouseAndAPressShowsPressedAndClicksOnce) 
     t.frame();
     EXPECT_EQ(ui.creditsButton->shownCell(), Button::HoverCell);
     EXPECT_EQ(ui.playButton->shownCell(), Button::NormalCell);
-    click().stop();
+    const unsigned clicksBefore = clicks();
     t.pointer.left = true;
     t.frame();
     EXPECT_EQ(g.state, GameState::Credits);
-    EXPECT_EQ(click().getStatus(), sf::Sound::Playing);
+    EXPECT_EQ(clicks(), clicksBefore + 1);
     t.pointer.left = false;
     t.frame();
     EXPECT_EQ(g.state, GameState::Credits);
+    EXPECT_EQ(clicks(), clicksBefore + 1) << "one click per press";
 }
 
 TEST_F(MouseFlow, APressHeldThroughTheYearEndStartsAPullAtOnce) {

@@ -11,6 +11,7 @@
 #include "kit/HitBox.h"
 #include "support/Checks.h"
 #include "support/ScopedAssetFolder.h"
+#include "support/SoundStarts.h"
 #include "support/TestGame.h"
 #include "ui/UserInterface.h"
 #include "app/Layers.h"
@@ -81,7 +82,7 @@ struct ColonyScenario {
         return count;
     }
     const particle& lastParticle() const { return *game.particles().particles().back(); }
-    bool playing(int sound) { return colony.colonySounds.sound(sound).sound.getStatus() == sf::Sound::Playing; }
+    bool started(int sound) { return ::started(colony.colonySounds.sound(sound)); }
 };
 
 void expectFreshNest(ColonyScenario& s, std::size_t rowEggs, const std::string& when) {
@@ -232,6 +233,7 @@ TEST(Colony, AnEggSlidesForTwoSecondsAndCracksOpenForOnePointTwo) {
     expectNear(s.colony.moveTarget, target, "move target");
 
     // The slide: a straight line at constant speed, growing by a third.
+    hush(s.colony.colonySounds);
     bool halfwaySeen = false;
     while (s.colony.moving) {
         const float timer = s.colony.moveTimer;
@@ -255,7 +257,7 @@ TEST(Colony, AnEggSlidesForTwoSecondsAndCracksOpenForOnePointTwo) {
     expectNear(s.colony.hatchSpot.getPosition(), target, "arrived");
     EXPECT_NEAR(s.colony.hatchSpot.getScale().x, 0.2f + 2.f / 6.f, 0.01f);
     EXPECT_EQ(s.colony.hatchSpot.layer, 5);
-    EXPECT_TRUE(s.playing(Sfx::EggCracks));
+    EXPECT_TRUE(s.started(Sfx::EggCracks));
     const float crackPitch = s.colony.colonySounds.sound(Sfx::EggCracks).sound.getPitch();
     EXPECT_GE(crackPitch, 0.8f);
     EXPECT_LE(crackPitch, 1.2f);
@@ -281,7 +283,7 @@ TEST(Colony, AnEggSlidesForTwoSecondsAndCracksOpenForOnePointTwo) {
     EXPECT_FLOAT_EQ(s.slot(2).wobblePhase, 10.f);
     // sin(100) x 15, about -7.6 degrees.
     EXPECT_NEAR(s.slot(2).body.sprite.getRotation(), 360.f + std::sin(100.f) * 15.f, 1e-3f);
-    EXPECT_TRUE(s.playing(Sfx::ShellBreaks));
+    EXPECT_TRUE(s.started(Sfx::ShellBreaks));
     // The next egg of the row is on the spot.
     EXPECT_EQ(s.colony.eggRow.size(), 1u);
     EXPECT_EQ(s.colony.hatchAnimation.frame, 0);
@@ -436,13 +438,14 @@ TEST(Colony, ThreeFoodItemsGrowAHatchlingThatFliesOffForPointsAndAnAdult) {
         expectNear(h.grownBird.getPosition(), (kSlots[1] + kCorner) / 2.f, when + ": halfway", 3.f);
         EXPECT_NEAR(h.grownBird.getScale().x, 1.f / 3.f, 0.01f) << when;
         EXPECT_EQ(s.colony.adults, 0) << when;
+        hush(s.colony.colonySounds);
 
         const float arrived = grown + 2.f + s.runUntil([&] { return s.colony.adults == 1; });
         EXPECT_NEAR(arrived, 3.8f, 3 * kFrameTime) << when;
         EXPECT_NEAR(s.ui.score, 2 * c.feedPoints + c.grownPoints, 1e-3f) << when;
         expectNear(s.lastParticle().position, kCorner, when + ": the mark in the corner");
         expectNear(h.grownBird.getPosition(), kCorner, when);
-        EXPECT_TRUE(s.playing(Sfx::Point)) << when;
+        EXPECT_TRUE(s.started(Sfx::Point)) << when;
         EXPECT_EQ(s.colony.hatchlingsInNest, 3) << when << ": a departed bird's slot still counts";
         s.colony.update(kFrameTime);
         EXPECT_EQ(s.ui.adultCount, 1) << when;

@@ -113,6 +113,7 @@ class Program:
 
     def __init__(self, screen, build_dir, name, workdir=None, capture_audio=None, env=None):
         self.screen = screen
+        self.name = name
         env = dict(screen.env, **(env or {}))
         if capture_audio:
             conf = screen.dir / "alsoft.conf"

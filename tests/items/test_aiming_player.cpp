@@ -50,7 +50,7 @@ TEST(AimingPlayer, CatchesFoodAndFeedsAHatchling) {
         fed = true;
         EXPECT_FLOAT_EQ(ui.score, score + 100.f);
         EXPECT_FLOAT_EQ(p.g.colony().slots[static_cast<std::size_t>(slot)]->food, 1.f);
-        EXPECT_TRUE(p.playing(Sfx::ChirpChirp));
+        EXPECT_TRUE(p.started(Sfx::ChirpChirp));
     }
     ASSERT_TRUE(fed) << "no hatchling ate within " << player.frames << " frames";
     std::cout << "fed after " << player.frames << " frames, " << feedThrows << " throw(s)\n";

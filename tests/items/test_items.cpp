@@ -368,7 +368,7 @@ TEST(ItemLanding, AThrownItemLandsOnlyInsideTheStrictBand) {
         const std::string where = at(c.at);
         EXPECT_EQ(item.state, c.lands ? ItemState::Floating : ItemState::Thrown) << where;
         EXPECT_EQ(p.splashes() - splashesBefore, c.lands ? 1 : 0) << where;
-        EXPECT_EQ(p.playing(Sfx::Splash), c.lands) << where;
+        EXPECT_EQ(p.started(Sfx::Splash), c.lands) << where;
         EXPECT_TRUE(std::isfinite(item.velocity.x) && std::isfinite(item.velocity.y)) << where;
         EXPECT_TRUE(std::isfinite(item.position.x) && std::isfinite(item.position.y)) << where;
     }
@@ -463,15 +463,15 @@ TEST(ItemColonyHits, TheNestBoxComesFirstAndRefusesWithASplat) {
         const std::string what = "kind " + std::to_string(c.kind) + " at " + at(c.at);
         EXPECT_EQ(item.state, ItemState::Bounced) << what;
         EXPECT_EQ(item.velocity, c.at - kNest) << what << ": away from the nest";
-        EXPECT_TRUE(p.playing(Sfx::Splat)) << what;
-        EXPECT_FALSE(p.playing(Sfx::HappyChirps)) << what;
-        EXPECT_FALSE(p.playing(Sfx::ChirpChirp)) << what;
+        EXPECT_TRUE(p.started(Sfx::Splat)) << what;
+        EXPECT_FALSE(p.started(Sfx::HappyChirps)) << what;
+        EXPECT_FALSE(p.started(Sfx::ChirpChirp)) << what;
 
         // Bounced items are not tested again and fall off.
         p.silence();
         for (int i = 0; i < 120 && p.indexOf(item) >= 0; ++i) p.items.update(kFrameTime);
         EXPECT_EQ(p.indexOf(item), -1) << what;
-        EXPECT_FALSE(p.playing(Sfx::Splat)) << what;
+        EXPECT_FALSE(p.started(Sfx::Splat)) << what;
     }
 }
 
@@ -483,8 +483,8 @@ TEST(ItemColonyHits, AHarmfulItemInASlotIsRefusedWithCheersAndASplat) {
     p.items.update(0.f);
     EXPECT_EQ(item.state, ItemState::Bounced);
     EXPECT_EQ(item.velocity, sf::Vector2f(35, 470) - kNest);
-    EXPECT_TRUE(p.playing(Sfx::HappyChirps));
-    EXPECT_TRUE(p.playing(Sfx::Splat));
+    EXPECT_TRUE(p.started(Sfx::HappyChirps));
+    EXPECT_TRUE(p.started(Sfx::Splat));
 }
 
 TEST(ItemEnemyHits, FoodIsEatenHarmBouncesAwayFromTheBird) {
@@ -504,16 +504,16 @@ TEST(ItemEnemyHits, FoodIsEatenHarmBouncesAwayFromTheBird) {
         item.velocity = {-500, 100};
         p.items.update(0.f);
         SoundEntry& screech = p.g.sounds().sound(Sfx::EnemyScreech);
-        EXPECT_EQ(screech.sound.getStatus(), sf::Sound::Playing) << kind;
+        EXPECT_TRUE(started(screech)) << kind;
         if (kind == 1) {
             EXPECT_EQ(p.indexOf(item), -1) << "food is gone";
             EXPECT_FLOAT_EQ(screech.sound.getPitch(), 1.f);
-            EXPECT_FALSE(p.playing(Sfx::Splat));
+            EXPECT_FALSE(p.started(Sfx::Splat));
         } else {
             EXPECT_EQ(item.state, ItemState::Bounced);
             EXPECT_EQ(item.velocity, hit - bird);
             EXPECT_FLOAT_EQ(screech.sound.getPitch(), 0.8f);
-            EXPECT_TRUE(p.playing(Sfx::Splat));
+            EXPECT_TRUE(p.started(Sfx::Splat));
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "kit/HitBox.h"
 #include "support/Checks.h"
 #include "support/ScopedAssetFolder.h"
+#include "support/SoundStarts.h"
 #include "support/TestGame.h"
 #include "app/Layers.h"
 
@@ -37,7 +38,7 @@ struct BirdScenario {
         t.game->startNewGame();
         bird.carrying = carrying;
         t.frames(2);
-        for (int i = 0; i < Sfx::Count; ++i) t.game->sounds().sound(i).sound.stop();
+        hush(t.game->sounds());
     }
 
     void aim(sf::Vector2f drag, sf::Vector2f from = kPress) {
@@ -47,9 +48,7 @@ struct BirdScenario {
         t.frames(3);
     }
 
-    bool playing(int sound) {
-        return t.game->sounds().sound(sound).sound.getStatus() == sf::Sound::Playing;
-    }
+    bool started(int sound) { return ::started(t.game->sounds().sound(sound)); }
 
     int splashes() const {
         int count = 0;
@@ -71,12 +70,12 @@ TEST(PlayerBird, DragsOf15OrLessCancelWithoutAStrike) {
         s.restart();
         s.aim(c.drag);
         EXPECT_EQ(s.bird.state, PlayerState::Aiming);
-        EXPECT_TRUE(s.playing(Sfx::RubberBandPull)) << "the pull sound plays at the press";
+        EXPECT_TRUE(s.started(Sfx::RubberBandPull)) << "the pull sound plays at the press";
         s.t.release();
         s.t.frame();
         const std::string where = "drag " + std::to_string(c.drag.x) + "," + std::to_string(c.drag.y);
         EXPECT_EQ(s.bird.state, c.strikes ? PlayerState::Striking : PlayerState::Idle) << where;
-        EXPECT_EQ(s.playing(Sfx::Bojoing), c.strikes) << where;
+        EXPECT_EQ(s.started(Sfx::Bojoing), c.strikes) << where;
         if (c.strikes) continue;
         EXPECT_EQ(s.bird.headAnimation.frame, PlayerBird::RestFrame) << where;
         EXPECT_EQ(s.bird.pull, sf::Vector2f(0, 0)) << where;
@@ -210,7 +209,7 @@ TEST(PlayerBird, AStrikeIntoThePondSplashesOnceLateInItsFlightAndNeverWhileCarry
             ++frames;
             if (s.splashes() > seen) {
                 EXPECT_GT(s.bird.stateTime, 0.7f * s.bird.strikeDuration) << "late in the flight";
-                EXPECT_TRUE(s.playing(Sfx::Splash));
+                EXPECT_TRUE(s.started(Sfx::Splash));
                 const particle& splash = *s.t.game->particles().particles().back();
                 EXPECT_LT(vectorLength(splash.position - sf::Vector2f(900, 1350)), 900.f);
             }
@@ -398,7 +397,7 @@ TEST(PlayerBird, WithoutPicturesOrSoundsTheBirdStillCatchesAndSplashesSilently) 
     EXPECT_EQ(catching, 1);
     EXPECT_EQ(s.splashes(), 1);
     EXPECT_EQ(s.bird.state, PlayerState::Idle);
-    EXPECT_FALSE(s.playing(Sfx::Bojoing));
+    EXPECT_FALSE(s.started(Sfx::Bojoing));
 }
 
 }  // namespace

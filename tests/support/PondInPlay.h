@@ -10,6 +10,7 @@
 #include "kit/Geometry.h"
 #include "kit/HitBox.h"
 #include "player/PlayerBird.h"
+#include "support/SoundStarts.h"
 #include "support/TestGame.h"
 
 #include <cstdlib>
@@ -74,10 +75,8 @@ struct PondInPlay {
     // Keeps new items out of a test that tells items apart by address.
     void noSpawns() { items.spawnTimer = -1000.f; }
 
-    void silence() {
-        for (int i = 0; i < Sfx::Count; ++i) g.sounds().sound(i).sound.stop();
-    }
-    bool playing(int sound) { return g.sounds().sound(sound).sound.getStatus() == sf::Sound::Playing; }
+    void silence() { hush(g.sounds()); }
+    bool started(int sound) { return ::started(g.sounds().sound(sound)); }
 
     int splashes() const {
         int count = 0;

@@ -122,7 +122,7 @@ class MouseButtonTest : public RealSounds, public ButtonTest {
 protected:
     PointerInput input{device, PointerModel::Mouse};
 
-    sf::Sound& click() { return sounds.sound(Sfx::Button).sound; }
+    unsigned clicks() { return sounds.sound(Sfx::Button).starts; }
 };
 
 TEST_F(MouseButtonTest, HoverLightsThePressShowsPressedAndClicksOnce) {
@@ -131,19 +131,18 @@ TEST_F(MouseButtonTest, HoverLightsThePressShowsPressedAndClicksOnce) {
     EXPECT_FALSE(button.isHit());
     EXPECT_EQ(button.shownCell(), Button::HoverCell);
     EXPECT_EQ(button.entity.sprite.getTextureRect(), sf::IntRect(20, 0, 20, 10));
-    EXPECT_NE(click().getStatus(), sf::Sound::Playing);
+    EXPECT_EQ(clicks(), 0u);
 
     device.left = true;
     EXPECT_TRUE(button.isHit());
     EXPECT_EQ(button.shownCell(), Button::PressedCell);
     EXPECT_EQ(button.entity.sprite.getTextureRect(), sf::IntRect(0, 10, 20, 10));
-    EXPECT_EQ(click().getStatus(), sf::Sound::Playing);
+    EXPECT_EQ(clicks(), 1u);
 
-    click().stop();
     button.animation.update(0.5f);
     EXPECT_TRUE(button.isHit()) << "still held";
     EXPECT_EQ(button.shownCell(), Button::PressedCell);
-    EXPECT_NE(click().getStatus(), sf::Sound::Playing) << "one click per press";
+    EXPECT_EQ(clicks(), 1u) << "one click per press";
 
     device.left = false;
     EXPECT_FALSE(button.isHit());
@@ -161,7 +160,7 @@ TEST_F(MouseButtonTest, APressThatSlidesOnNeitherLightsNorClicks) {
     device.moveTo(100, 50);
     EXPECT_TRUE(button.isHit()) << "the caller's armed flag decides whether it fires";
     EXPECT_EQ(button.shownCell(), Button::NormalCell);
-    EXPECT_NE(click().getStatus(), sf::Sound::Playing);
+    EXPECT_EQ(clicks(), 0u);
 }
 
 TEST_F(MouseButtonTest, AnUnfocusedWindowShowsTheNormalCell) {
@@ -172,7 +171,7 @@ TEST_F(MouseButtonTest, AnUnfocusedWindowShowsTheNormalCell) {
     device.left = true;
     EXPECT_FALSE(button.isHit());
     EXPECT_EQ(button.shownCell(), Button::NormalCell);
-    EXPECT_NE(click().getStatus(), sf::Sound::Playing);
+    EXPECT_EQ(clicks(), 0u);
 }
 
 }  // namespace
