@@ -74,7 +74,8 @@ class RootProgram(harness.Program):
 
     def __init__(self, screen, path, workdir):
         self.screen = screen
-        self.log = open(screen.dir / f"{Path(path).name}.log", "w+")
+        self.name = Path(path).name
+        self.log = open(screen.dir / f"{self.name}.log", "w+")
         self.process = subprocess.Popen(["chroot", str(ROOT), "/usr/bin/env", "-C", workdir, path],
                                         env=dict(screen.env, PATH=ROOT_PATH, HOME="/root"),
                                         stdout=self.log, stderr=subprocess.STDOUT)
@@ -91,8 +92,7 @@ def play_title_to_exit(path, workdir, assets, name):
         try:
             walk = (EmulatedWalk if EMULATED else harness.Walk)(screen, game, name)
             harness.check(walk.size == (1280, 720), f"the window is 1280x720 (got {walk.size})")
-            title = walk.wait_for("title", harness.shows_title(assets, path),
-                                  timeout=300.0 if EMULATED else 20.0)
+            title = walk.wait_for_title(assets, timeout=300.0 if EMULATED else 20.0)
             harness.expect_picture(title, prompt, PROMPT, "the title shows its prompt",
                                    scale=harness.PROMPT_SCALE, controls=[("main menu's play", play)])
             code = harness.click_to_menu_then_quit(walk, assets, title,
