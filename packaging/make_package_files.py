@@ -8,8 +8,8 @@ OUTPUT_DIR/icons/<N>x<N>/pelikorn.png and icons/scalable/pelikorn.svg: the
 desktop icon, drawn by assets/pictures/icon.svg.py and rendered by
 rsvg-convert at each size. OUTPUT_DIR/man/*.6.gz and changelog.gz: the manual
 pages and the changelog, compressed the way Debian expects.
-OUTPUT_DIR/io.orvane.Orvane.metainfo.xml: the AppStream data with one release
-entry per changelog entry.
+OUTPUT_DIR/io.orvane.Orvane.metainfo.xml: the AppStream data with the
+programs of programs.txt and one release entry per changelog entry.
 
 VERSION is the project's version (set once, in CMakeLists.txt). The newest
 changelog entry must be for it: its date dates the manual page and the
@@ -29,8 +29,13 @@ from xml.sax.saxutils import escape
 PY = "/usr/bin/python3"
 ICON_SIZES = (64, 128, 256)
 ICON_NAME = "pelikorn"
-# The other programs share the main program's manual page.
-MAN_ALIASES = ("pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
+MAN_PAGE = "pelikorn"
+
+
+def programs(packaging: Path):
+    """The game's programs, as programs.txt lists them."""
+    lines = (packaging / "programs.txt").read_text().splitlines()
+    return [line.strip() for line in lines if line.strip() and not line.startswith("#")]
 
 
 def write_if_changed(path: Path, data: bytes):
@@ -106,13 +111,17 @@ def main():
 
     page = (packaging / "pelikorn.6").read_text(encoding="utf-8")
     page = page.replace("@VERSION@", version).replace("@DATE@", release_date)
-    write_if_changed(out / "man" / "pelikorn.6.gz", gzipped(page.encode()))
-    for alias in MAN_ALIASES:
-        write_if_changed(out / "man" / f"{alias}.6.gz", gzipped(b".so man6/pelikorn.6\n"))
+    write_if_changed(out / "man" / f"{MAN_PAGE}.6.gz", gzipped(page.encode()))
+    # The other programs share the main program's manual page.
+    for alias in programs(packaging):
+        if alias != MAN_PAGE:
+            write_if_changed(out / "man" / f"{alias}.6.gz", gzipped(f".so man6/{MAN_PAGE}.6\n".encode()))
     write_if_changed(out / "changelog.gz", gzipped(changelog.encode()))
 
     metainfo = (packaging / "io.orvane.Orvane.metainfo.xml").read_text(encoding="utf-8")
     metainfo = metainfo.replace("<releases/>", releases_xml(entries))
+    binaries = "".join(f"\n    <binary>{escape(name)}</binary>" for name in programs(packaging))
+    metainfo = metainfo.replace("<provides/>", f"<provides>{binaries}\n  </provides>")
     write_if_changed(out / "io.orvane.Orvane.metainfo.xml", metainfo.encode())
 
 

@@ -15,13 +15,14 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11
 test_packages+=(strace)
 # pytest runs the end-to-end and the Windows tests.
 test_packages+=(python3-pytest)
+# ./test compiles through a compiler cache kept between runs.
+test_packages+=(ccache)
 
-# The Linux release: the Debian package and its check, the clean roots of
-# other Debian releases, and the headers the portable tarball's libraries
-# are built against (tools/linux/deps.sh; the sound systems' only to be
-# loaded at run time).
-release_packages=(dpkg-dev file lintian mmdebstrap libx11-dev libxrandr-dev libudev-dev libgl-dev
-                  libasound2-dev libpulse-dev libpipewire-0.3-dev)
+# The Linux release: the Debian package and its check, and the clean roots of
+# other Debian releases, where the other packages and the portable tarballs
+# are built; qemu-user runs the arm64 roots' programs (arch-test: mmdebstrap
+# checks with it that they run).
+release_packages=(dpkg-dev file lintian mmdebstrap qemu-user-static arch-test)
 
 # About 1.1 GB; used only by tools/windows/build.sh.
 windows_packages=(g++-mingw-w64-x86-64-posix wine nsis)

@@ -22,7 +22,9 @@ namespace {
 sf::Event keyPressed(sf::Keyboard::Key key) {
     sf::Event event;
     event.type = sf::Event::KeyPressed;
-    event.key = {key, false, false, false, false};
+    // Every other field zero: SFML 2.6 adds the scancode that 2.5 lacks.
+    event.key = sf::Event::KeyEvent{};
+    event.key.code = key;
     return event;
 }
 

@@ -2,7 +2,8 @@
 """The game in a clean Debian root of another release: the end-to-end
 harness's screens and programs started inside the root, which
 tools/linux/root.sh mounted at $ORVANE_ROOT for the test; xdotool and the
-screenshots reach its X server from outside."""
+screenshots reach its X server from outside. An arm64 root's programs run
+under qemu-user and draw on an X server of this machine."""
 import fcntl
 import os
 import re
@@ -16,6 +17,9 @@ import harness  # noqa: E402
 from view_points import PROMPT  # noqa: E402
 
 ROOT = Path(os.environ["ORVANE_ROOT"])
+KIND = os.environ["ORVANE_ROOT_KIND"]
+# An arm64 root on this machine: everything in it runs under qemu-user.
+EMULATED = KIND.endswith("-arm64")
 # Every file the test changed in the root, and the root as it was made.
 CHANGES = Path(os.environ["ORVANE_ROOT_CHANGES"])
 PRISTINE = Path(os.environ["ORVANE_ROOT_PRISTINE"])
@@ -52,13 +56,26 @@ class RootScreen(harness.Screen):
         return ["chroot", str(ROOT), *super().server_command(fd)]
 
 
+class EmulatedWalk(harness.Walk):
+    """The walk of a program under qemu-user, which takes seconds where a
+    program of this machine takes a frame: longer holds and waits."""
+    HOLD, SETTLE = 1.5, 3.0
+
+    def tap_until(self, *args, timeout=60.0, **options):
+        return super().tap_until(*args, timeout=timeout, **options)
+
+    def tap_to_exit(self, *args, timeout=60.0, **options):
+        return super().tap_to_exit(*args, timeout=timeout, **options)
+
+
 class RootProgram(harness.Program):
     """A program inside the root, by its path there, started in workdir (a
     folder inside the root)."""
 
     def __init__(self, screen, path, workdir):
         self.screen = screen
-        self.log = open(screen.dir / f"{Path(path).name}.log", "w+")
+        self.name = Path(path).name
+        self.log = open(screen.dir / f"{self.name}.log", "w+")
         self.process = subprocess.Popen(["chroot", str(ROOT), "/usr/bin/env", "-C", workdir, path],
                                         env=dict(screen.env, PATH=ROOT_PATH, HOME="/root"),
                                         stdout=self.log, stderr=subprocess.STDOUT)
@@ -70,15 +87,14 @@ def play_title_to_exit(path, workdir, assets, name):
     file loads. assets: the game's Assets folder, seen from here."""
     prompt = harness.prompt_picture(assets, path)
     play = harness.picture(assets, "MainMenu/playButton.png", 0)
-    with RootScreen(1280, 720) as screen:
+    with (harness.Screen if EMULATED else RootScreen)(1280, 720) as screen:
         game = RootProgram(screen, path, workdir)
         try:
-            walk = harness.Walk(screen, game, name)
+            walk = (EmulatedWalk if EMULATED else harness.Walk)(screen, game, name)
             harness.check(walk.size == (1280, 720), f"the window is 1280x720 (got {walk.size})")
-            title = walk.wait_for(
-                "title", lambda s: harness.picture_difference(s, prompt, PROMPT, 0.8) < harness.MATCH_LIMIT)
-            harness.expect_picture(title, prompt, PROMPT, "the title shows its tap prompt", scale=0.8,
-                                   controls=[("main menu's play", play)])
+            title = walk.wait_for_title(assets, timeout=300.0 if EMULATED else 20.0)
+            harness.expect_picture(title, prompt, PROMPT, "the title shows its prompt",
+                                   scale=harness.PROMPT_SCALE, controls=[("main menu's play", play)])
             code = harness.click_to_menu_then_quit(walk, assets, title,
                                                    "a click on the title leads to the main menu")
             harness.check(code == 0, f"Quit, then yes, ends the program with exit code 0 (got {code})")

@@ -58,7 +58,8 @@ def test_the_zip_holds_the_programs_the_dll_assets_readme_and_licences(archive):
     expected = [f"{p}.exe" for p in PROGRAMS] + [
         "OpenAL32.dll", "README.txt", "LICENSE.txt", "Assets/titlescreen.png",
         "Assets/Licenses/CC-BY-4.0.txt", "Assets/FONTS.txt", "Licenses/NOTICES.txt",
-        "Licenses/openal-soft.txt", "Licenses/openal-soft_1.24.2.orig.tar.gz", "Licenses/sfml.txt",
+        "Licenses/openal-soft.txt", "Licenses/openal-soft_1.24.2.orig.tar.gz",
+        "Licenses/openal-soft-1.24.2-cmake-before-3.21.patch", "Licenses/sfml.txt",
         "Licenses/freetype.txt", "Licenses/libogg.txt", "Licenses/libvorbis.txt", "Licenses/flac.txt",
         "Licenses/mingw-w64-runtime.txt", "Licenses/gcc-runtime.txt"]
     missing = [name for name in expected if f"{top}/{name}" not in names]

@@ -68,6 +68,7 @@ class WineProgram(harness.Program):
     def __init__(self, screen, prefix, exe, workdir, env=None):
         self.screen = screen
         self.prefix = prefix
+        self.name = Path(exe).stem
         full_env = dict(screen.env, WINEPREFIX=prefix.env["WINEPREFIX"], **WINE_ENV, **(env or {}))
         self.log = open(screen.dir / f"{Path(exe).stem}.log", "w+")
         self.process = subprocess.Popen(["wine", str(exe)], cwd=workdir, env=full_env,

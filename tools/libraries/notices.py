@@ -5,12 +5,16 @@ filled in from sources.txt, which pins every library."""
 from pathlib import Path
 from types import SimpleNamespace
 
+PATCHES = Path(__file__).parent / "patches"
+
 TEMPLATE = """\
 Third-party software in this folder, and where each comes from
 ===============================================================
 
 Every library was built from the source package in Debian's archive named
-below, unchanged{patches}.
+below, unchanged but for the small build patches in tools/libraries/patches
+of the Orvane source tree (the library names SFML's build looks for, and a
+setting of OpenAL Soft's build file that older CMake does not know).
 
 {programs} (linked in statically):
 - SFML {libsfml.upstream} (Debian source package libsfml {libsfml.debian}), zlib licence:
@@ -26,8 +30,9 @@ below, unchanged{patches}.
 {openal_file}:
 - OpenAL Soft {openal_soft.upstream} (openal-soft {openal_soft.debian} from Debian {openal_soft.suite}), GNU LGPL 2.1
   or later: openal-soft.txt. Its complete source is
-  {openal_soft.tarball} beside this file; it was built as {openal_kind} so
-  that you can replace it with your own build.
+  {openal_soft.tarball} beside this file, with the patch applied to
+  it ({openal_patch}); it was built as {openal_kind} so that you can
+  replace it with your own build.
 
 Assets (the game's own pictures, sounds and music are CC BY 4.0, see
 Assets/Licenses/CC-BY-4.0.txt):
@@ -51,10 +56,10 @@ def pinned_sources() -> dict:
     return sources
 
 
-def notices(programs: str, runtime: str, openal_file: str, openal_kind: str, patches: str = "") -> str:
+def notices(programs: str, runtime: str, openal_file: str, openal_kind: str) -> str:
     """programs: the files the static libraries are in; runtime: the list
     entries of the compiler's runtimes linked in; openal_file: OpenAL Soft's
-    library file, built as openal_kind; patches: where the build patches
-    are, if any."""
+    library file, built as openal_kind."""
+    openal_patch = ", ".join(path.name for path in sorted(PATCHES.glob("openal-soft-*.patch")))
     return TEMPLATE.format(programs=programs, runtime=runtime, openal_file=openal_file,
-                           openal_kind=openal_kind, patches=patches, **pinned_sources())
+                           openal_kind=openal_kind, openal_patch=openal_patch, **pinned_sources())

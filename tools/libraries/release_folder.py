@@ -3,7 +3,10 @@
 import shutil
 from pathlib import Path
 
-PROGRAMS = ("pelikorn", "pelikorn-640x360", "pelikorn-1280x720", "pelikorn-1280x720-fullscreen")
+# The game's programs, as packaging/programs.txt lists them.
+PROGRAMS = tuple(line.strip() for line in
+                 (Path(__file__).resolve().parents[2] / "packaging" / "programs.txt").read_text().splitlines()
+                 if line.strip() and not line.startswith("#"))
 
 
 def copy_assets(assets: Path, destination: Path):

@@ -1,16 +1,20 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Gathers the portable Linux tarball.
+"""Gathers a portable Linux tarball.
 
-    package.py SOURCE_DIR BUILD_DIR ASSETS_DIR DEPS_PREFIX OUTPUT_DIR
+    package.py ARCH SOURCE_DIR BUILD_DIR ASSETS_DIR DEPS_PREFIX OUTPUT_DIR
 
-BUILD_DIR is the portable build (-DORVANE_PORTABLE=ON; its four programs and
-CMakeCache.txt, which holds the version), ASSETS_DIR the generated Assets
-folder (the same files on every system), DEPS_PREFIX the libraries of
-tools/linux/deps.sh (OpenAL Soft and the licences). Writes
-OUTPUT_DIR/orvane-<version>-linux-x86_64/ and
-OUTPUT_DIR/orvane-<version>-linux-x86_64.tar.gz holding that folder; prints
-the tarball's path. The same inputs give the same bytes.
+ARCH is x86_64 or aarch64; BUILD_DIR the portable build (-DORVANE_PORTABLE=ON;
+its programs, their launcher and CMakeCache.txt, which holds the version),
+ASSETS_DIR the generated Assets folder (the same files on every system),
+DEPS_PREFIX the libraries of tools/libraries/deps.sh (OpenAL Soft and the
+licences). Writes OUTPUT_DIR/orvane-<version>-linux-ARCH/ and
+OUTPUT_DIR/orvane-<version>-linux-ARCH.tar.gz holding that folder; prints the
+tarball's path. The same inputs give the same bytes.
+
+The folder holds a launcher under each program's name, which starts the
+program of that name in bin/ or says in words why the system cannot run it;
+OpenAL Soft in lib/; the Assets, the README, the licences.
 """
 import gzip
 import io
@@ -24,8 +28,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "libraries"))
 from notices import notices  # noqa: E402
 from release_folder import PROGRAMS, copy_assets  # noqa: E402
+from system_needs import system_needs  # noqa: E402
 
 OPENAL = "libopenal.so.1"
+LAUNCHER = "orvane-launcher"
 # The runtime linked into the programs and into OpenAL Soft, as Debian ships it.
 RUNTIME_LICENCES = {"gcc-runtime.txt": "/usr/share/doc/libstdc++6/copyright"}
 TAR_TIME = 1767225600  # 2026-01-01: the files' time in the tarball
@@ -36,17 +42,15 @@ NOTICES = dict(
   them, under the GCC Runtime Library Exception: gcc-runtime.txt""",
     openal_file=f"lib/{OPENAL}", openal_kind="a shared library")
 HERE = Path(__file__).resolve().parent
+# How the README names the systems of each architecture.
+SYSTEMS = {"x86_64": "64-bit x86 (PC)", "aarch64": "64-bit Arm (aarch64, such as a Raspberry Pi 4 or 5)"}
 
 
-def system_libraries() -> list:
-    """(library, Debian package) of each system library the tarball needs."""
-    lines = (HERE / "system-libraries.txt").read_text().splitlines()
-    return [tuple(line.split()) for line in lines if line.strip() and not line.startswith("#")]
-
-
-def readme(version: str) -> str:
-    listed = "\n".join(f"  {library}" for library, _package in system_libraries())
-    return (HERE / "README.txt").read_text().format(version=version, system_libraries=listed)
+def readme(arch: str, version: str) -> str:
+    needs = system_needs(arch)
+    listed = "\n".join(f"  {library}" for library in needs.libraries)
+    return (HERE / "README.txt").read_text().format(
+        version=version, arch=arch, system=SYSTEMS[arch], glibc=needs.glibc, system_libraries=listed)
 
 
 def version_of(build: Path) -> str:
@@ -54,21 +58,25 @@ def version_of(build: Path) -> str:
     return re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.+)$", cache, re.M).group(1)
 
 
-def copy_stripped(source: Path, destination: Path):
-    subprocess.run(["strip", "--strip-unneeded", "-o", str(destination), str(source)], check=True)
+STRIP = {"x86_64": "strip", "aarch64": "aarch64-linux-gnu-strip"}
+
+
+def copy_stripped(arch: str, source: Path, destination: Path):
+    subprocess.run([STRIP[arch], "--strip-unneeded", "-o", str(destination), str(source)], check=True)
     destination.chmod(0o755)
 
 
-def stage(source: Path, build: Path, assets: Path, deps: Path, folder: Path, version: str):
+def stage(arch: str, source: Path, build: Path, assets: Path, deps: Path, folder: Path, version: str):
     if folder.exists():
         shutil.rmtree(folder)
-    folder.mkdir(parents=True)
+    (folder / "bin").mkdir(parents=True)
     for program in PROGRAMS:
-        copy_stripped(build / program, folder / program)
+        copy_stripped(arch, build / program, folder / "bin" / program)
+        copy_stripped(arch, build / LAUNCHER, folder / program)
     (folder / "lib").mkdir()
-    copy_stripped((deps / "lib" / OPENAL).resolve(), folder / "lib" / OPENAL)
+    copy_stripped(arch, (deps / "lib" / OPENAL).resolve(), folder / "lib" / OPENAL)
     copy_assets(assets, folder / "Assets")
-    (folder / "README.txt").write_text(readme(version))
+    (folder / "README.txt").write_text(readme(arch, version))
     shutil.copyfile(source / "LICENSE", folder / "LICENSE.txt")
     licences = folder / "Licenses"
     licences.mkdir()
@@ -101,13 +109,14 @@ def write_tarball(folder: Path, archive: Path):
 
 
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7 or sys.argv[1] not in STRIP:
         sys.exit(__doc__)
-    source, build, assets, deps, out = (Path(a).resolve() for a in sys.argv[1:])
+    arch = sys.argv[1]
+    source, build, assets, deps, out = (Path(a).resolve() for a in sys.argv[2:])
     version = version_of(build)
-    name = f"orvane-{version}-linux-x86_64"
+    name = f"orvane-{version}-linux-{arch}"
     folder = out / name
-    stage(source, build, assets, deps, folder, version)
+    stage(arch, source, build, assets, deps, folder, version)
     write_tarball(folder, out / f"{name}.tar.gz")
     print(out / f"{name}.tar.gz")
 

@@ -8,7 +8,7 @@
 # files on every system) instead of generating them again.
 # Installs what it needs from Debian's archive (MinGW-w64, Wine, NSIS and the
 # packages the asset build uses), cross-builds the libraries once into the
-# cache (tools/windows/deps.sh), cross-builds the four programs and writes
+# cache (tools/libraries/deps.sh), cross-builds the programs and writes
 # BUILD_DIR/release/orvane-<version>-windows-x64.zip and
 # BUILD_DIR/release/orvane-<version>-windows-x64-setup.exe.
 set -euo pipefail
@@ -25,7 +25,7 @@ jobs=${ORVANE_JOBS:-2}
 
 "$root/tools/setup.sh" windows
 
-prefix=$("$here/deps.sh")
+prefix=$("$root/tools/libraries/deps.sh" windows-x64)
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" \
       -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release \

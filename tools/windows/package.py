@@ -35,8 +35,7 @@ NOTICES = dict(
 - The MinGW-w64 C runtime and winpthreads (mingw-w64 10.0.0) and the GCC 12
   runtime libraries (libstdc++, libgcc, under the GCC Runtime Library
   Exception): mingw-w64-runtime.txt, gcc-runtime.txt""",
-    openal_file="OpenAL32.dll", openal_kind="a DLL",
-    patches=" but for the build patch in tools/windows/patches of the\nOrvane source tree")
+    openal_file="OpenAL32.dll", openal_kind="a DLL")
 
 
 def crlf(text: str) -> bytes:
