@@ -557,10 +557,13 @@ class Walk:
         values = dict(line.split("=") for line in out.split())
         return int(values["X"]), int(values["Y"])
 
-    def wait_for(self, label, condition, timeout=20.0, interval=0.5):
-        """Screenshots until condition(shot) holds; returns the last shot."""
+    def wait_for(self, label, condition, timeout=20.0, interval=0.5, follow_window=False):
+        """Screenshots until condition(shot) holds; returns the last shot.
+        follow_window: read the window's place again before each shot."""
         deadline = time.monotonic() + timeout
         while True:
+            if follow_window:
+                self.refresh_geometry()
             image = self.shot(label)
             if condition(image) or time.monotonic() > deadline:
                 return image
@@ -568,8 +571,10 @@ class Walk:
 
     def wait_for_title(self, assets, timeout=20.0):
         """Screenshots until the game has loaded and shows its title screen;
-        returns the last shot."""
-        return self.wait_for("title", shows_title(assets, self.program.name), timeout)
+        returns the last shot. The window opens where the toolkit puts it and
+        the game then centres it, so a walk that found it early may have read
+        the first place: the place is read again before each shot."""
+        return self.wait_for("title", shows_title(assets, self.program.name), timeout, follow_window=True)
 
 
 def read_wav(path):
