@@ -102,10 +102,9 @@ TEST(ItemRenders, FloatingAtDepthInTheBeakAndInFlight) {
     items.update(0.f);
     ASSERT_EQ(held.state, ItemState::Caught);
     studio.steps(1);
-    studio.pointer.moveTo(640, 400);
-    studio.pointer.left = true;
+    studio.press(640, 400);
     studio.steps(1);
-    studio.pointer.moveTo(760, 330);
+    studio.dragTo(760, 330);
     studio.steps(3);
     ASSERT_EQ(held.state, ItemState::Held);
     Item& flying = studio.add(3, {600, 250}, ItemState::Thrown);
@@ -120,7 +119,7 @@ TEST(ItemRenders, FloatingAtDepthInTheBeakAndInFlight) {
     EXPECT_GT(studio.itemShare(with, without, flying.position, 12), 0.5f) << "the thrown item shows";
 
     // The strike flings the held item: it rides the beak, then flies.
-    studio.pointer.left = false;
+    studio.release();
     for (int i = 0; i < 30 && held.state != ItemState::Thrown; ++i) studio.steps(1);
     ASSERT_EQ(held.state, ItemState::Thrown);
     studio.steps(8);

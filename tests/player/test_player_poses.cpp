@@ -240,18 +240,17 @@ TEST(PlayerBirdPoses, RestPullsAndStrikesShowOneOutlinedNeckWithTheCatchBoxOnThe
         {"pull_down_left", {-60, 300}, -1, false},     {"pull_down_right", {60, 300}, -1, false},
     };
     for (const auto& pose : poses) {
-        studio.pointer.left = false;
+        studio.release();
         studio.game->startNewGame();
         bird.carrying = pose.carrying;
         studio.frames(2);
         if (pose.drag != sf::Vector2f(0, 0)) {
-            studio.pointer.moveTo(600, 400);
-            studio.pointer.left = true;
+            studio.press(600, 400);
             studio.frames(1);
-            studio.pointer.moveTo(600 + pose.drag.x, 400 + pose.drag.y);
+            studio.dragTo(600 + pose.drag.x, 400 + pose.drag.y);
             studio.frames(3);
             if (pose.strikeFrames >= 0) {
-                studio.pointer.left = false;
+                studio.release();
                 studio.frames(pose.strikeFrames);
             }
         }
@@ -275,10 +274,9 @@ TEST(PlayerBirdPoses, RestPullsAndStrikesShowOneOutlinedNeckWithTheCatchBoxOnThe
 TEST(PlayerBirdPoses, ANewGameShowsTheNeckAtRestAtOnce) {
     PoseStudio studio;
     PlayerBird& bird = studio.game->player();
-    studio.pointer.moveTo(600, 400);
-    studio.pointer.left = true;
+    studio.press(600, 400);
     studio.frames(1);
-    studio.pointer.moveTo(900, 420);
+    studio.dragTo(900, 420);
     studio.frames(3);
     ASSERT_EQ(bird.state, PlayerState::Aiming);
     ASSERT_GT(vectorLength(bird.neckBand.middleLine().back() - bird.restPosition), 100.f) << "pulled far";
